@@ -40,17 +40,24 @@ DutyListForm::DutyListForm(TDM1& dm, bool ac, const QString& objectName, QWidget
     Label124 = label(QStringLiteral("Label124"), QStringLiteral("Pa"), 200, 56, 40, 16, duty);
     // A figure the rule refuses (a sign, decimals, more than the edit's digits) is answered
     // once, when the field is left, and the last accepted one comes back.
-    auto edit = [&](const char* name, int y, const NumberRule& rule) {
+    // The message names the field by the caption beside it, in the language shown then.
+    auto edit = [&](const char* name, int y, const NumberRule& rule, QLabel* caption) {
         auto* e = new QLineEdit(duty);
         e->setObjectName(QString::fromLatin1(name));
         e->setGeometry(140, y, 56, 21);
         e->setAlignment(Qt::AlignRight);
-        numberField(dm, e, rule);
+        numberField(dm, e, rule, QString(), [e, caption](const QString& text) {
+            QString field = caption->text().simplified();
+            while (field.endsWith(u':'))
+                field.chop(1);
+            field = field.trimmed();
+            ui::messageDlg(e->window(), field.isEmpty() ? text : field + QStringLiteral(": ") + text);
+        });
         return e;
     };
-    Edit1 = edit("Edit1", 22, kAirflowRule);
-    Edit1LS = edit("Edit1LS", 22, kAirflowLsRule);
-    Edit2 = edit("Edit2", 54, kPressureRule);
+    Edit1 = edit("Edit1", 22, kAirflowRule, Label121);
+    Edit1LS = edit("Edit1LS", 22, kAirflowLsRule, Label121);
+    Edit2 = edit("Edit2", 54, kPressureRule, Label122);
     // Four characters in the m3/h and pressure edits: typing stops there.
     Edit1->setMaxLength(4);
     Edit2->setMaxLength(4);

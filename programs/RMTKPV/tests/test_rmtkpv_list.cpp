@@ -178,7 +178,11 @@ TEST(RmtkpvEcList, EditsKeepFourCharactersAndConvertLitresPerSecond)
         EXPECT_EQ(l.form->Edit1->text(), "1001");
         QTest::keyClick(l.form->Edit1LS, Qt::Key_Return);
         ASSERT_EQ(msgs.seen.size(), 1);
-        EXPECT_EQ(msgs.seen[0], l.run.dm->numberRefusal(NumberRule{1, 2777, 0, true}, "2778"));
+        // Named by the field's caption.
+        QString caption = l.form->Label121->text().simplified();
+        while (caption.endsWith(u':'))
+            caption.chop(1);
+        EXPECT_EQ(msgs.seen[0], caption.trimmed() + ": " + l.run.dm->numberRefusal(NumberRule{1, 2777, 0, true}, "2778"));
         EXPECT_EQ(l.form->Edit1LS->text(), "278");
         EXPECT_EQ(l.form->Edit1->text(), "1001");
         l.type(l.form->Edit1LS, "2777");
@@ -228,6 +232,10 @@ TEST(RmtkpvEcList, BadFiguresInTheDutyEditsAreRefusedOnceAndTheDutyKept)
             ASSERT_EQ(msgs.seen.size(), 1);
             EXPECT_FALSE(msgs.seen[0].contains("is not a valid")) << msgs.seen[0].toStdString();
             EXPECT_TRUE(msgs.seen[0].contains(c.shown)) << msgs.seen[0].toStdString();
+            // The message names the field it refuses, by the caption beside it.
+            const QString caption = (airflow ? l.form->Label121 : l.form->Label122)->text().simplified().remove(u':').trimmed();
+            ASSERT_FALSE(caption.isEmpty());
+            EXPECT_TRUE(msgs.seen[0].startsWith(caption + ": ")) << msgs.seen[0].toStdString();
             EXPECT_EQ(e->text(), before);
         } else {
             EXPECT_TRUE(msgs.seen.isEmpty());

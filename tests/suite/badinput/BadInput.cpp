@@ -443,6 +443,8 @@ void Typist::visit(QWidget* form, bool onlyNew) {
     }
     if (!onlyNew && f && f->isVisible()) coilExtremes(form);
     if (!onlyNew && f && f->isVisible()) heatRecoveryExtremes(form);
+    if (!onlyNew && f && f->isVisible()) fanStartExtremes(form);
+    if (!onlyNew && f && f->isVisible()) fanListExtremes(form);
     if (!onlyNew && f && f->isVisible()) storeAndReadBack(form);
 }
 

@@ -11,7 +11,8 @@
 // gets its earlier text back, typed the same way. Last, where the table says where a field's
 // value is stored, a value with decimals typed with a point is stored by the form's OK and
 // read back from the store. On a coil form, the extreme duties Calculate takes are calculated
-// and their results held against what a coil can do.
+// and their results held against what a coil can do; on a fan-unit duty, the candidate list of
+// each extreme airflow and pressure is read and held against what a fan can do.
 
 #include "Quantities.h"
 
@@ -71,6 +72,15 @@ private:
     // The heat-recovery start form's extreme duties rated by each size the pointer passes
     // over, their outlets held against the inlets and the supply's power against its airflow.
     void heatRecoveryExtremes(QWidget* form);
+    // The fan-unit duty's extremes (the largest and smallest airflow and pressure its fields
+    // take), each with the value just past it; at each, the candidate list is read and each
+    // candidate's figures held against a fan's bands. The start form's duty opens the list
+    // (`fanStartExtremes`); a list with its own duty fields is typed into directly
+    // (`fanListExtremes`).
+    void fanStartExtremes(QWidget* form);
+    void fanListExtremes(QWidget* form);
+    // Each candidate the list `list` shows, held against a fan's bands; an empty list must say so.
+    void holdCandidates(QWidget* list, const QString& fname, const QString& field, const QString& kase, const QString& at);
     void found(const QString& form, const QString& field, const QString& kase, const QString& what) {
         findings << Finding{form, field, kase, what};
     }

@@ -5,7 +5,10 @@
 // against what a coil can do: the air's face velocity from 0 to 6 m/s, an air-side pressure drop
 // up to 5000 Pa, a liquid's up to 1000 kPa, the air leaving between its inlet temperature and
 // the fluid's; the value just past the extreme is refused with one message naming its field
-// and no result shown.
+// and no result shown. The fan-unit duties the same way: the largest and smallest airflow and
+// pressure the duty's fields take, the candidate list read at each, every candidate's figures
+// held against what a fan can do (a speed and a power above 0, the power at least the air's,
+// airflow times pressure, efficiencies from 0 to 100 %), an empty list saying so.
 #include "BadInput.h"
 
 #include <FormSweep.h>
@@ -13,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -362,6 +366,303 @@ void Typist::heatRecoveryExtremes(QWidget* form) {
     Messages m;
     for (int i = 0; i < 6 && f; ++i) kvlayout::type(form, QStringLiteral("Edit%1").arg(i + 1), before[i]);
     settle();
+}
+
+// The candidate columns of a list: the value labels of each row, by the list's layout (a unit
+// list, or a single-fan list with its own duty fields), the columns 30 apart.
+namespace {
+struct FanRows {
+    int airflow, pressure, speed, power;
+    std::vector<int> efficiencies;
+};
+const FanRows& fanRowsOf(QWidget* list) {
+    static const FanRows units{11, 12, 16, 14, {17, 18}};
+    static const FanRows singles{11, 12, 16, 14, {17, 18, 19}};
+    return list->findChild<QWidget*>(QStringLiteral("PanelDuty")) ? singles : units;
+}
+} // namespace
+
+void Typist::holdCandidates(QWidget* list, const QString& fname, const QString& field, const QString& kase, const QString& at) {
+    ran << Finding{fname, field, kase, {}}.key();
+    const FanRows& rows = fanRowsOf(list);
+    auto shownLabel = [list](int n) -> QLabel* {
+        QLabel* l = list->findChild<QLabel*>(QStringLiteral("Label%1").arg(n));
+        return l && l->isVisible() ? l : nullptr;
+    };
+    int candidates = 0;
+    for (int k = 0; k < 4; ++k) {
+        QWidget* data = list->findChild<QWidget*>(QStringLiteral("Panel%1B").arg(k + 2));
+        QWidget* button = list->findChild<QWidget*>(QStringLiteral("BitBtn%1").arg(k + 2));
+        if (!data || !data->isVisible() || !button || !button->isVisible()) continue;
+        ++candidates;
+        const int o = 30 * k;
+        const QString who = at + QStringLiteral("the candidate '%1': ").arg(qobject_cast<QAbstractButton*>(button) ? qobject_cast<QAbstractButton*>(button)->text() : QString());
+        auto value = [&](int n) -> std::optional<double> {
+            QLabel* l = shownLabel(n + o);
+            if (!l) return std::nullopt;
+            const std::vector<double> v = figuresOf(l->text());
+            if (v.empty()) return std::nullopt;
+            return v.back(); // "3 x 400": the voltage's figure
+        };
+        auto text = [&](int n) {
+            QLabel* l = list->findChild<QLabel*>(QStringLiteral("Label%1").arg(n + o));
+            return l ? l->text().trimmed() : QString();
+        };
+        const std::optional<double> q = value(rows.airflow), dp = value(rows.pressure), p = value(rows.power), n = value(rows.speed);
+        if (!q || *q <= 0) found(fname, field, kase, who + QStringLiteral("an airflow of '%1'").arg(text(rows.airflow)));
+        if (!dp || *dp < 0) found(fname, field, kase, who + QStringLiteral("a pressure of '%1' Pa").arg(text(rows.pressure)));
+        if (!n || *n <= 0) found(fname, field, kase, who + QStringLiteral("a speed of '%1' rpm, not above 0").arg(text(rows.speed)));
+        if (!p || *p <= 0) {
+            found(fname, field, kase, who + QStringLiteral("a power of '%1' W, not above 0").arg(text(rows.power)));
+        } else if (q && dp) {
+            // The air's power at the working point shown: no fan delivers more than it takes.
+            QLabel* unit = list->findChild<QLabel*>(QStringLiteral("Label%1").arg(rows.airflow + 10 + o));
+            const bool ls = unit && unit->text().contains(QStringLiteral("l/s"));
+            const double air = (ls ? *q / 1000.0 : *q / 3600.0) * *dp;
+            if (*p + 1 < air)
+                found(fname, field, kase, who + QStringLiteral("a power of %1 W, below the air's %2 W (%3 %4 at %5 Pa)")
+                                                   .arg(*p).arg(air, 0, 'f', 1).arg(*q).arg(ls ? QStringLiteral("l/s") : QStringLiteral("m³/h")).arg(*dp));
+        }
+        for (int e : rows.efficiencies) {
+            if (!shownLabel(e + o)) continue;
+            const std::optional<double> v = value(e);
+            if (!v || *v < 0 || *v > 100)
+                found(fname, field, kase, who + QStringLiteral("an efficiency of '%1' %, not from 0 to 100").arg(text(e)));
+        }
+    }
+    if (candidates == 0) {
+        auto* none = list->findChild<QLabel*>(QStringLiteral("LabelNoUnit"));
+        if (!none || !none->isVisible() || none->text().trimmed().isEmpty())
+            found(fname, field, kase, at + QStringLiteral("the list shows no candidate and says nothing of it"));
+    }
+    QString value = at;
+    if (value.endsWith(QStringLiteral(": "))) value.chop(2);
+    extremes << QStringLiteral("%1 | %2: %3 %4 (%5 candidate(s) shown)").arg(fname, field, kase, value).arg(candidates);
+}
+
+namespace {
+// A duty field of a fan-unit form: its edit, the caption its messages name, the lowest value
+// it can take and the duty's value it starts from.
+struct DutyField {
+    QLineEdit* edit;
+    QString caption;
+    double lowest;
+    QString start;
+};
+QString captionOf(QWidget* form, const char* name) {
+    auto* l = form->findChild<QLabel*>(QString::fromLatin1(name));
+    QString c = l ? l->text().simplified() : QString();
+    while (c.endsWith(u':')) c.chop(1);
+    return c.trimmed();
+}
+} // namespace
+
+// The extremes of the duty fields `fields`, each found by typing as the user does (doubled
+// from the duty's value until refused, then halved to a unit; the lowest tried first); at each
+// extreme (the other field at the duty's value) `hold` reads the list; the values just past
+// the ends are refused by one message naming the field, the field showing its value before.
+static void dutyExtremes(QWidget* form, const QString& fname, const std::vector<DutyField>& fields, QList<Finding>& findings,
+                         QStringList& ran, const std::function<void(const QString& field, const QString& kase, const QString& at)>& hold,
+                         const std::function<void(const Finding&, const QStringList&)>& language) {
+    QPointer<QWidget> f(form);
+    auto found = [&](const QString& field, const QString& kase, const QString& what) { findings << Finding{fname, field, kase, what}; };
+    struct Typed {
+        bool taken = false; // no message and the field shows what was typed
+        bool cut = false;   // the box took fewer characters than typed
+        QStringList messages;
+        QString shown;
+    };
+    auto typeIn = [&](QLineEdit* e, const QString& text) {
+        Typed t;
+        if (!f) return t;
+        if (QApplication::activeWindow() != form) {
+            form->activateWindow();
+            (void)QTest::qWaitForWindowActive(form, 5000);
+        }
+        Messages m;
+        kvlayout::type(form, e->objectName(), text);
+        settle();
+        QTest::qWait(60); // a list computed on a short timer after the change
+        t.messages = m.seen;
+        t.shown = e->text().trimmed();
+        t.cut = m.seen.isEmpty() && e->maxLength() < int(text.size()) && t.shown == text.left(e->maxLength());
+        t.taken = m.seen.isEmpty() && Quantity::read(t.shown) == Quantity::read(text);
+        return t;
+    };
+    auto pastEnd = [&](const DutyField& d, const QString& kase, const QString& typed) {
+        const QString field = d.edit->objectName();
+        const QString before = d.edit->text().trimmed();
+        const Typed t = typeIn(d.edit, typed);
+        ran << Finding{fname, field, kase, {}}.key();
+        if (t.cut) return; // the box takes no more digits: the value cannot be typed
+        if (t.taken) {
+            found(field, kase, QStringLiteral("'%1' was taken").arg(typed));
+            return;
+        }
+        if (t.messages.size() != 1)
+            found(field, kase, QStringLiteral("'%1' was answered by %2 messages").arg(typed).arg(t.messages.size()));
+        if (t.shown != before)
+            found(field, kase, QStringLiteral("'%1' was refused and the field shows '%2', not '%3'").arg(typed, t.shown, before));
+        if (!t.messages.isEmpty() && !d.caption.isEmpty() && !t.messages.first().contains(d.caption, Qt::CaseInsensitive))
+            found(field, kase, QStringLiteral("'%1' was refused by a message that does not name '%2': %3").arg(typed, d.caption, t.messages.first().left(160)));
+        language(Finding{fname, field, kase, {}}, t.messages);
+    };
+    for (const DutyField& d : fields) {
+        if (!f) return;
+        const QString field = d.edit->objectName();
+        const std::optional<double> start = Quantity::read(d.start);
+        if (!start) continue;
+        // The largest: doubled until refused (or cut by the box), then halved.
+        double good = *start, bad = 0;
+        for (double v = std::max(2.0, good * 2); v <= 1e7 && f; v *= 2) {
+            const Typed t = typeIn(d.edit, Quantity::text(std::round(v), 0));
+            if (t.taken) good = std::round(v);
+            else {
+                bad = std::round(v);
+                break;
+            }
+        }
+        if (bad == 0) {
+            found(field, QStringLiteral("largest"), QStringLiteral("the field takes any figure (%1)").arg(Quantity::text(good, 0)));
+        } else {
+            while (bad - good > 1 && f) {
+                const double mid = std::round((good + bad) / 2);
+                if (typeIn(d.edit, Quantity::text(mid, 0)).taken) good = mid;
+                else bad = mid;
+            }
+            typeIn(d.edit, Quantity::text(good, 0));
+            pastEnd(d, QStringLiteral("just past the largest"), Quantity::text(good + 1, 0));
+            if (f && typeIn(d.edit, Quantity::text(good, 0)).taken)
+                hold(field, QStringLiteral("largest"), QStringLiteral("at %1 = %2: ").arg(field, Quantity::text(good, 0)));
+        }
+        // The smallest: the lowest the field can hold, else halved up from it.
+        if (f) {
+            double low = d.lowest;
+            if (!typeIn(d.edit, Quantity::text(low, 0)).taken) {
+                double no = low, yes = *start;
+                while (yes - no > 1 && f) {
+                    const double mid = std::round((yes + no) / 2);
+                    if (typeIn(d.edit, Quantity::text(mid, 0)).taken) yes = mid;
+                    else no = mid;
+                }
+                low = yes;
+            }
+            typeIn(d.edit, Quantity::text(low, 0));
+            pastEnd(d, QStringLiteral("just past the smallest"), Quantity::text(low - 1, 0));
+            if (f && typeIn(d.edit, Quantity::text(low, 0)).taken)
+                hold(field, QStringLiteral("smallest"), QStringLiteral("at %1 = %2: ").arg(field, Quantity::text(low, 0)));
+        }
+        // The duty's value back.
+        if (f) typeIn(d.edit, d.start);
+    }
+}
+
+void Typist::fanStartExtremes(QWidget* form) {
+    if (form->objectName() != QLatin1String("Frm_Menu")) return;
+    auto* airflowM3h = form->findChild<QLineEdit*>(QStringLiteral("wwEdit1"));
+    auto* airflowLs = form->findChild<QLineEdit*>(QStringLiteral("wwEdit1LS"));
+    auto* pressure = form->findChild<QLineEdit*>(QStringLiteral("wwEdit2"));
+    QWidget* picture = form->findChild<QWidget*>(QStringLiteral("Image1"));
+    QLineEdit* airflow = airflowM3h && airflowM3h->isVisible() ? airflowM3h : airflowLs;
+    if (!airflow || !airflow->isVisible() || !pressure || !pressure->isVisible() || !picture || !picture->isVisible()) return;
+    const QString fname = QString::fromLatin1(form->metaObject()->className()) + u' ' + form->objectName();
+    if (m_extremeForms.contains(fname)) return;
+    m_extremeForms << fname;
+    QPointer<QWidget> f(form);
+    // Without a duty the user types one every range takes.
+    const QString airflowBefore = airflow->text().trimmed(), pressureBefore = pressure->text().trimmed();
+    const QString startAirflow = airflowBefore.isEmpty() ? (airflow == airflowLs ? QStringLiteral("280") : QStringLiteral("1000")) : airflowBefore;
+    const QString startPressure = pressureBefore.isEmpty() ? QStringLiteral("100") : pressureBefore;
+    {
+        Messages m;
+        kvlayout::type(form, airflow->objectName(), startAirflow);
+        kvlayout::type(form, pressure->objectName(), startPressure);
+        settle();
+        for (const QString& said : m.seen)
+            found(fname, airflow->objectName(), QStringLiteral("extremes"), QStringLiteral("the duty was answered: ") + said.left(160));
+    }
+    // The list the picture opens, read while it is up, then left by its own return button.
+    auto hold = [&, this](const QString& field, const QString& kase, const QString& at) {
+        if (!f) return;
+        bool read = false;
+        Messages m;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* list = QApplication::activeModalWidget();
+            if (read || !list || !list->objectName().startsWith(QLatin1String("Frm_Choix")) || !list->isVisible()) return;
+            read = true;
+            QPointer<QWidget> l(list);
+            QTimer::singleShot(0, list, [&, l] {
+                settle();
+                if (!l) return;
+                holdCandidates(l, fname, field, kase, at);
+                auto* back = l->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+                if (back && back->isVisible()) kvlayout::clickAt(back, back->rect().center());
+                if (l && l->isVisible()) {
+                    if (auto* d = qobject_cast<QDialog*>(l.data())) d->reject();
+                    else l->close();
+                }
+            });
+        });
+        poll.start(5);
+        if (QApplication::activeWindow() != form) {
+            form->activateWindow();
+            (void)QTest::qWaitForWindowActive(form, 5000);
+        }
+        kvlayout::clickAt(picture, picture->rect().center());
+        settle();
+        poll.stop();
+        if (!read) {
+            ran << Finding{fname, field, kase, {}}.key();
+            found(fname, field, kase, at + QStringLiteral("the picture opened no candidate list: ") + m.seen.join(QStringLiteral(" / ")).left(160));
+        }
+    };
+    std::vector<DutyField> fields{{airflow, captionOf(form, "Label0"), 1, startAirflow}, {pressure, captionOf(form, "Label3"), 0, startPressure}};
+    dutyExtremes(form, fname, fields, findings, ran, hold, [this](const Finding& w, const QStringList& s) { checkLanguage(w, s); });
+    // The duty back as it was.
+    if (f) {
+        Messages m;
+        kvlayout::type(form, airflow->objectName(), airflowBefore);
+        kvlayout::type(form, pressure->objectName(), pressureBefore);
+        settle();
+    }
+}
+
+void Typist::fanListExtremes(QWidget* form) {
+    if (!form->objectName().startsWith(QLatin1String("Frm_Choix"))) return;
+    QWidget* duty = form->findChild<QWidget*>(QStringLiteral("PanelDuty"));
+    if (!duty || !duty->isVisible()) return;
+    auto* airflowM3h = duty->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* airflowLs = duty->findChild<QLineEdit*>(QStringLiteral("Edit1LS"));
+    auto* pressure = duty->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+    QLineEdit* airflow = airflowM3h && airflowM3h->isVisible() ? airflowM3h : airflowLs;
+    if (!airflow || !airflow->isVisible() || !pressure || !pressure->isVisible()) return;
+    const QString fname = QString::fromLatin1(form->metaObject()->className()) + u' ' + form->objectName();
+    if (m_extremeForms.contains(fname)) return;
+    m_extremeForms << fname;
+    QPointer<QWidget> f(form);
+    const QString airflowBefore = airflow->text().trimmed(), pressureBefore = pressure->text().trimmed();
+    const QString startAirflow = airflowBefore.isEmpty() ? (airflow == airflowLs ? QStringLiteral("280") : QStringLiteral("1000")) : airflowBefore;
+    const QString startPressure = pressureBefore.isEmpty() ? QStringLiteral("100") : pressureBefore;
+    {
+        Messages m;
+        kvlayout::type(form, airflow->objectName(), startAirflow);
+        kvlayout::type(form, pressure->objectName(), startPressure);
+        settle();
+        QTest::qWait(60);
+    }
+    auto hold = [&, this](const QString& field, const QString& kase, const QString& at) {
+        if (f) holdCandidates(form, fname, field, kase, at);
+    };
+    std::vector<DutyField> fields{{airflow, captionOf(form, "Label121"), 1, startAirflow}, {pressure, captionOf(form, "Label122"), 0, startPressure}};
+    dutyExtremes(form, fname, fields, findings, ran, hold, [this](const Finding& w, const QStringList& s) { checkLanguage(w, s); });
+    if (f) {
+        Messages m;
+        kvlayout::type(form, airflow->objectName(), airflowBefore);
+        kvlayout::type(form, pressure->objectName(), pressureBefore);
+        settle();
+        QTest::qWait(60);
+    }
 }
 
 } // namespace kvbadinput

@@ -269,6 +269,16 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     if (!typist.fields.filter(coilForm).isEmpty()) {
         EXPECT_FALSE(typist.extremes.isEmpty()) << where << "the coil form's extreme duties were not calculated";
     }
+    // Where the sweep reaches a fan-unit duty (the start form's, or a list's own), its extremes
+    // are calculated and the candidate list read at each.
+    static const QRegularExpression fanDuty(QStringLiteral(" (Frm_Menu \\| .*wwEdit2|Frm_Choix_[A-Z]+ \\| PanelDuty/Edit2)$"));
+    for (const QString& form : {QStringLiteral("Frm_Menu"), QStringLiteral("Frm_Choix_")}) {
+        const bool reached = !typist.fields.filter(fanDuty).filter(QStringLiteral(" ") + form).isEmpty();
+        if (reached) {
+            EXPECT_GE(typist.extremes.filter(QRegularExpression(QStringLiteral(" %1[A-Z]* \\| (wwEdit|Edit)[12].*candidate").arg(form))).size(), 4)
+                << where << "the fan-unit duty's extremes of " << form.toStdString() << " were not calculated";
+        }
+    }
     std::cout << typist.extremes.size() << " extreme duties calculated:\n  " << typist.extremes.join(QStringLiteral("\n  ")).toStdString() << '\n';
     std::cout << typist.stored.size() << " values stored and read back:\n  " << typist.stored.join(QStringLiteral("\n  ")).toStdString() << '\n';
     std::cout << typist.fields.size() << " typed fields:\n  " << typist.fields.join(QStringLiteral("\n  ")).toStdString() << '\n';
