@@ -445,6 +445,7 @@ void Typist::visit(QWidget* form, bool onlyNew) {
     if (!onlyNew && f && f->isVisible()) heatRecoveryExtremes(form);
     if (!onlyNew && f && f->isVisible()) fanStartExtremes(form);
     if (!onlyNew && f && f->isVisible()) fanListExtremes(form);
+    if (!onlyNew && f && f->isVisible()) fanFormExtremes(form);
     if (!onlyNew && f && f->isVisible()) storeAndReadBack(form);
 }
 

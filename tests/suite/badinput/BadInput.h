@@ -79,6 +79,9 @@ private:
     // (`fanListExtremes`).
     void fanStartExtremes(QWidget* form);
     void fanListExtremes(QWidget* form);
+    // The fan form's external pressure from 0 to the largest it takes, the fan's figures held
+    // against a fan's bands (and its sound from 0 to 150 dB(A)).
+    void fanFormExtremes(QWidget* form);
     // Each candidate the list `list` shows, held against a fan's bands; an empty list must say so.
     void holdCandidates(QWidget* list, const QString& fname, const QString& field, const QString& kase, const QString& at);
     void found(const QString& form, const QString& field, const QString& kase, const QString& what) {

@@ -483,6 +483,12 @@ static void dutyExtremes(QWidget* form, const QString& fname, const std::vector<
         kvlayout::type(form, e->objectName(), text);
         settle();
         QTest::qWait(60); // a list computed on a short timer after the change
+        // A form that evaluates a change on its own timer: its evaluation done.
+        if (auto* timer = f ? form->findChild<QTimer*>(QStringLiteral("Timer1")) : nullptr) {
+            QPointer<QTimer> tm(timer);
+            (void)QTest::qWaitFor([&] { return !tm || !tm->isActive(); }, 10000);
+            settle();
+        }
         t.messages = m.seen;
         t.shown = e->text().trimmed();
         t.cut = m.seen.isEmpty() && e->maxLength() < int(text.size()) && t.shown == text.left(e->maxLength());
@@ -662,6 +668,70 @@ void Typist::fanListExtremes(QWidget* form) {
         kvlayout::type(form, pressure->objectName(), pressureBefore);
         settle();
         QTest::qWait(60);
+    }
+}
+
+void Typist::fanFormExtremes(QWidget* form) {
+    if (form->objectName() != QLatin1String("Frm_Detail_ZEK")) return;
+    auto* pressure = form->findChild<QLineEdit*>(QStringLiteral("EditPDCExterne"));
+    if (!pressure || !pressure->isVisible() || !pressure->isEnabled()) return;
+    const QString fname = QString::fromLatin1(form->metaObject()->className()) + u' ' + form->objectName();
+    if (m_extremeForms.contains(fname)) return;
+    m_extremeForms << fname;
+    QPointer<QWidget> f(form);
+    const QString before = pressure->text().trimmed();
+    auto label = [form](const char* name) -> QLabel* {
+        QLabel* l = form->findChild<QLabel*>(QString::fromLatin1(name));
+        return l && l->isVisible() ? l : nullptr;
+    };
+    auto figure = [&](const char* name) -> std::optional<double> {
+        QLabel* l = label(name);
+        const std::vector<double> v = l ? figuresOf(l->text()) : std::vector<double>{};
+        if (v.empty()) return std::nullopt;
+        return v.back();
+    };
+    auto shown = [&](const char* name) { return label(name) ? label(name)->text().trimmed() : QString(); };
+    // The fan's figures at the duty's airflow and the external pressure typed.
+    auto hold = [&, this](const QString& field, const QString& kase, const QString& at) {
+        ran << Finding{fname, field, kase, {}}.key();
+        // The airflow in m³/h, or its l/s twin.
+        const bool ls = !label("Label11") && label("Label11LS");
+        std::optional<double> q = figure(ls ? "Label11LS" : "Label11");
+        if (q && ls) *q *= 3.6;
+        const std::optional<double> p = figure("Label14"), n = figure("Label16"), dp = Quantity::read(pressure->text());
+        if (!q || *q <= 0) found(fname, field, kase, at + QStringLiteral("an airflow of '%1'").arg(shown(ls ? "Label11LS" : "Label11")));
+        if (!n || *n <= 0) found(fname, field, kase, at + QStringLiteral("a speed of '%1' rpm, not above 0").arg(shown("Label16")));
+        if (!p || *p <= 0) found(fname, field, kase, at + QStringLiteral("a power of '%1' W, not above 0").arg(shown("Label14")));
+        else if (q && dp && *p + 1 < *q / 3600.0 * *dp)
+            found(fname, field, kase, at + QStringLiteral("a power of %1 W, below the air's %2 W (%3 m³/h at %4 Pa)").arg(*p).arg(*q / 3600.0 * *dp, 0, 'f', 1).arg(*q).arg(*dp));
+        for (const char* e : {"Label17", "Label18"}) {
+            if (!label(e)) continue;
+            const std::optional<double> v = figure(e);
+            if (!v || *v < 0 || *v > 100) found(fname, field, kase, at + QStringLiteral("an efficiency of '%1' %, not from 0 to 100").arg(shown(e)));
+        }
+        // The A-weighted totals of the sound panel, where it shows them.
+        for (const char* total : {"Label38", "Label42"}) {
+            if (!label(total)) continue;
+            const std::optional<double> v = figure(total);
+            if (!v || *v < 0 || *v > 150) found(fname, field, kase, at + QStringLiteral("a sound level of '%1', not from 0 to 150 dB(A)").arg(shown(total)));
+        }
+        QString value = at;
+        if (value.endsWith(QStringLiteral(": "))) value.chop(2);
+        extremes << QStringLiteral("%1 | %2: %3 %4").arg(fname, field, kase, value);
+    };
+    QString caption = captionOf(form, "Label2");
+    caption.remove(QStringLiteral("(A)"));
+    std::vector<DutyField> fields{{pressure, caption.trimmed(), 0, before.isEmpty() ? QStringLiteral("0") : before}};
+    dutyExtremes(form, fname, fields, findings, ran, hold, [this](const Finding& w, const QStringList& s) { checkLanguage(w, s); });
+    if (f) {
+        Messages m;
+        kvlayout::type(form, pressure->objectName(), before);
+        settle();
+        if (auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"))) {
+            QPointer<QTimer> tm(timer);
+            (void)QTest::qWaitFor([&] { return !tm || !tm->isActive(); }, 10000);
+        }
+        settle();
     }
 }
 

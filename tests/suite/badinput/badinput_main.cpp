@@ -279,6 +279,11 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
                 << where << "the fan-unit duty's extremes of " << form.toStdString() << " were not calculated";
         }
     }
+    // Where the sweep reaches the fan form, its external pressure's extremes are calculated.
+    if (!typist.fields.filter(QStringLiteral(" Frm_Detail_ZEK | EditPDCExterne")).isEmpty()) {
+        EXPECT_EQ(typist.extremes.filter(QStringLiteral(" Frm_Detail_ZEK | EditPDCExterne: ")).size(), 2)
+            << where << "the fan form's extreme pressures were not calculated";
+    }
     std::cout << typist.extremes.size() << " extreme duties calculated:\n  " << typist.extremes.join(QStringLiteral("\n  ")).toStdString() << '\n';
     std::cout << typist.stored.size() << " values stored and read back:\n  " << typist.stored.join(QStringLiteral("\n  ")).toStdString() << '\n';
     std::cout << typist.fields.size() << " typed fields:\n  " << typist.fields.join(QStringLiteral("\n  ")).toStdString() << '\n';
