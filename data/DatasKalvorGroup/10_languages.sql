@@ -709,6 +709,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9221', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9545', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9546', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9547', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9080', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9081', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9082', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1587,6 +1588,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9220', '%1 must be gre
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 must lie from %2 °C to below %3 °C, the highest outlet temperature. The previous value %4 is kept.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: an empty distance is taken as %2 m.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9546', '%1 must not exceed %2 m. The previous value %3 is kept.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 must be higher than %2 °C (%3 plus %4).');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variable speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Multi-speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperative (counterflow plate exchanger)');
@@ -2465,6 +2467,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9220', '%1 doit être 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 doit être comprise entre %2 °C et moins de %3 °C, la température de sortie maximale. La valeur précédente %4 est conservée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1 : une distance vide est prise égale à %2 m.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9546', '%1 ne doit pas dépasser %2 m. La valeur précédente %3 est conservée.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 doit être supérieur(e) à %2 °C (%3 plus %4).');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variateur de vitesse');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Entraînement à plusieurs vitesses');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Récupératif (échangeur à plaques à contre-courant)');
@@ -3343,6 +3346,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9220', '%1 moet groter
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 moet liggen tussen %2 °C en minder dan %3 °C, de hoogste uitlaattemperatuur. De vorige waarde %4 blijft behouden.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: een lege afstand wordt als %2 m genomen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9546', '%1 mag niet groter zijn dan %2 m. De vorige waarde %3 blijft behouden.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 moet hoger zijn dan %2 °C (%3 plus %4).');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variabele snelheidsregeling');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Meertrapsaandrijving');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperatief (tegenstroomplatenwisselaar)');
@@ -4221,6 +4225,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9220', '%1 muss größ
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 muss zwischen %2 °C und unter %3 °C liegen, der höchsten Austrittstemperatur. Der vorherige Wert %4 bleibt erhalten.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: Eine leere Entfernung wird als %2 m angenommen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9546', '%1 darf %2 m nicht überschreiten. Der vorherige Wert %3 bleibt erhalten.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 muss höher sein als %2 °C (%3 plus %4).');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Drehzahlvariabler Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Mehrstufiger Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Rekuperativ (Gegenstrom-Plattenwärmeübertrager)');

@@ -379,14 +379,14 @@ std::optional<DutyProblem> CheckDuty(const ParametresDllv5& p, const CoilConditi
     const bool heats = p.mode == 1 || p.mode == 3;
     const QString air = QStringLiteral("Edit4"), fluidIn = QStringLiteral("Edit6");
     if (outside(p.amsl, kAltitudeLo, kAltitudeHi))
-        return R{QStringLiteral("Edit33"), R::Range, kAltitudeLo, kAltitudeHi, {}};
+        return R{QStringLiteral("Edit33"), R::Range, kAltitudeLo, kAltitudeHi, {}, {}};
     double lo = 0, hi = 0;
     if (!dx && c.fluidItem >= 1 && c.fluidItem <= 5 && ConcentrationRange(fluidEntry, lo, hi) &&
         outside(p.fluidSpecification, lo, hi))
-        return R{QStringLiteral("Edit3"), R::Range, lo, hi, {}};
+        return R{QStringLiteral("Edit3"), R::Range, lo, hi, {}, {}};
     const double m3h = p.airFlowRate * 3600.0;
     if (!(m3h > 0))
-        return R{airflowField, R::Positive, 0, 0, {}};
+        return R{airflowField, R::Positive, 0, 0, {}, {}};
     // The coil's face takes so much air (and the unit's limit, when the variant has one);
     // compared in the unit the user types in, with the limit as the message shows it.
     double limit = FaceAirflowLimit(p);
@@ -395,41 +395,46 @@ std::optional<DutyProblem> CheckDuty(const ParametresDllv5& p, const CoilConditi
     const bool ls = airflowField == QLatin1String("Edit32LS");
     if (limit > 0 && (ls ? double(kv::lsFromM3h(m3h)) > double(AirflowLimitShown(limit, true))
                          : m3h > double(AirflowLimitShown(limit, false))))
-        return R{airflowField, R::Limit, 0, limit, {}};
+        return R{airflowField, R::Limit, 0, limit, {}, {}};
     if (outside(p.airInletTemperature, kAirLo, kAirHi))
-        return R{air, R::Range, kAirLo, kAirHi, {}};
+        return R{air, R::Range, kAirLo, kAirHi, {}, {}};
     if (outside(p.airInletHumidity, 0, 1))
-        return R{QStringLiteral("Edit5"), R::Range, 0, 100, {}};
+        return R{QStringLiteral("Edit5"), R::Range, 0, 100, {}, {}};
     // The fluid gives heat to the air when it heats it and takes heat from it when it cools it:
     // its inlet and outlet lie on the far side of the air inlet, the outlet between them.
     const R::Rule beyondAir = heats ? R::Above : R::Below;
     if (!dx) {
         if (heats ? !(p.fluidInletTemperature > p.airInletTemperature) : !(p.fluidInletTemperature < p.airInletTemperature))
-            return R{fluidIn, beyondAir, 0, 0, air};
+            return R{fluidIn, beyondAir, 0, 0, air, {}};
         const QString fluidOut = QStringLiteral("Edit7");
         if (heats ? !(p.fluidOutletTemperature < p.fluidInletTemperature)
                   : !(p.fluidOutletTemperature > p.fluidInletTemperature))
-            return R{fluidOut, heats ? R::Below : R::Above, 0, 0, fluidIn};
+            return R{fluidOut, heats ? R::Below : R::Above, 0, 0, fluidIn, {}};
         if (heats ? !(p.fluidOutletTemperature > p.airInletTemperature)
                   : !(p.fluidOutletTemperature < p.airInletTemperature))
-            return R{fluidOut, beyondAir, 0, 0, air};
+            return R{fluidOut, beyondAir, 0, 0, air, {}};
         if (p.inverse == 4) {
             const QString out = QStringLiteral("Edit95");
             if (outside(p.airOutletTemperature, kAirLo, kAirHi))
-                return R{out, R::Range, kAirLo, kAirHi, {}};
+                return R{out, R::Range, kAirLo, kAirHi, {}, {}};
             if (heats ? !(p.airOutletTemperature > p.airInletTemperature)
                       : !(p.airOutletTemperature < p.airInletTemperature))
-                return R{out, beyondAir, 0, 0, air};
+                return R{out, beyondAir, 0, 0, air, {}};
             if (heats ? !(p.airOutletTemperature < p.fluidInletTemperature)
                       : !(p.airOutletTemperature > p.fluidInletTemperature))
-                return R{out, heats ? R::Below : R::Above, 0, 0, fluidIn};
+                return R{out, heats ? R::Below : R::Above, 0, 0, fluidIn, {}};
         }
     } else {
         if (heats ? !(p.tEvaporationOrCondensation > p.airInletTemperature)
                   : !(p.tEvaporationOrCondensation < p.airInletTemperature))
-            return R{fluidIn, beyondAir, 0, 0, air};
+            return R{fluidIn, beyondAir, 0, 0, air, {}};
+        // The evaporated refrigerant leaves superheated, at the evaporating temperature plus the
+        // superheat: only air warmer than that can heat it so far.
+        const double refrigerantOut = p.tEvaporationOrCondensation + p.fluidSuperheating;
+        if (p.mode == 4 && !(p.airInletTemperature > refrigerantOut + 1e-9))
+            return R{air, R::AboveSum, refrigerantOut, 0, fluidIn, QStringLiteral("Edit8")};
         if (p.mode == 4 && !(p.tCondensation > p.tEvaporationOrCondensation))
-            return R{QStringLiteral("Edit9"), R::Above, 0, 0, fluidIn};
+            return R{QStringLiteral("Edit9"), R::Above, 0, 0, fluidIn, {}};
     }
     return std::nullopt;
 }

@@ -138,11 +138,13 @@ struct DutyProblem {
         Below,     // must be lower than the control `other`
         Positive,  // must be above 0
         Limit,     // above the largest value hi (the unit's airflow range)
+        AboveSum,  // must be higher than lo, the sum of the controls `other` and `second`
     };
     QString field; // "Edit5" …
     Rule rule = Range;
     double lo = 0, hi = 0;
     QString other;
+    QString second;
 };
 // What a coil runs at; the coil library's input check holds its ratings to the same figures.
 inline constexpr double MaxFaceVelocity = 6.0;         // m/s of air over the finned face

@@ -1087,6 +1087,8 @@ QString TFrm_HRzBA_batteries::dutyMessage(const DutyProblem& d)
     case DutyProblem::Above: return text(TxtDutyAbove).arg(name, fieldCaption(d.other));
     case DutyProblem::Below: return text(TxtDutyBelow).arg(name, fieldCaption(d.other));
     case DutyProblem::Positive: return text(TxtDutyPositive).arg(name);
+    case DutyProblem::AboveSum:
+        return text(TxtDutyAboveSum).arg(name, kv::floatToStr(d.lo), fieldCaption(d.other), fieldCaption(d.second));
     case DutyProblem::Limit: {
         // the limit as a whole number of the unit shown, the figure the check compares with
         const bool ls = d.field == QLatin1String("Edit32LS");
@@ -1180,7 +1182,7 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
     }
     if (m_last.code == 1045 && !m_last.exception && !m_last.notFinite) {
         // refused before the rating: the air over the coil's face
-        refuse(airflowField(), dutyMessage(DutyProblem{airflowField(), DutyProblem::Limit, 0, FaceAirflowLimit(m_cs.params), {}}));
+        refuse(airflowField(), dutyMessage(DutyProblem{airflowField(), DutyProblem::Limit, 0, FaceAirflowLimit(m_cs.params), {}, {}}));
         return false;
     }
     if (!m_last.exception && !m_last.notFinite) {

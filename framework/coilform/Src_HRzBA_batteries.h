@@ -26,6 +26,7 @@ inline constexpr const char* TxtSpecialCoilIncomplete = "txt9350"; // a list of 
 // A duty input refused before the call; %1 the field's caption, then the figures or the other field.
 inline constexpr const char* TxtDutyRange = "txt9210";     // %2 .. %3
 inline constexpr const char* TxtDutyAbove = "txt9211";     // %2 the other field
+inline constexpr const char* TxtDutyAboveSum = "txt9547";  // %2 the bound, %3 and %4 the fields it adds
 inline constexpr const char* TxtDutyBelow = "txt9212";     // %2 the other field
 inline constexpr const char* TxtDutyPositive = "txt9213";
 inline constexpr const char* TxtDutyLimit = "txt9214";     // %2 the largest value with its unit

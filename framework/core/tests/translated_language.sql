@@ -698,6 +698,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9220', '%1 debe ser ma
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 debe estar entre %2 °C y menos de %3 °C, la temperatura de salida máxima. Se conserva el valor anterior %4.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: una distancia vacía se toma como %2 m.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9546', '%1 no debe superar %2 m. Se conserva el valor anterior %3.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 debe ser mayor que %2 °C (%3 más %4).');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Accionamiento de velocidad variable');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Accionamiento de varias velocidades');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperativo (intercambiador de placas a contracorriente)');

@@ -696,3 +696,68 @@ TEST_F(CoilForm, SwitchingBetweenTheDirectExpansionApplicationsKeepsTheRefrigera
     EXPECT_EQ(env.st().BatterieExterne.NVapplication, "CONDENSING");
     EXPECT_TRUE(env.shown.contains("Frm_Verif"));
 }
+
+// The evaporated refrigerant leaves at the evaporating temperature plus the superheat: air no
+// warmer than that cannot heat it so far. Such an air inlet is refused at Calculate with a
+// message naming the field and the bound; just above it the coil is rated.
+TEST_F(CoilForm, AnEvaporatorsAirInletMustBeWarmerThanTheSuperheatedRefrigerant)
+{
+    if (!RealCoilLibrary().DLLv5)
+        GTEST_SKIP() << "the coil library is not built";
+    CoilLibraryBinding() = RealCoilLibrary();
+    struct Case {
+        const char *evaporating, *superheat, *airIn;
+        const char* bound; // empty: rated
+    };
+    const Case cases[] = {
+        {"5", "5", "10", "10"},    {"5", "5", "10,1", ""}, {"5", "5", "9", "10"},  {"5", "5", "5,5", "10"},
+        {"5", "7", "12", "12"},    {"5", "7", "11,9", "12"}, {"5", "7", "12,1", ""}, {"2", "0", "4", ""},
+        {"-10", "6,5", "-3,5", "-3,5"}, {"-10", "6,5", "-3,4", ""},
+    };
+    auto caption = [](QLabel* l) {
+        QString t = l ? l->text().trimmed() : QString();
+        while (t.endsWith(u':'))
+            t.chop(1);
+        return t.trimmed();
+    };
+    auto typeAndLeave = [](QLineEdit* e, const char* text) {
+        e->setFocus();
+        e->selectAll();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(e, &del);
+        type(e, QString::fromUtf8(text));
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(e, &leave);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.evaporating) + " / " + c.superheat + " / " + c.airIn);
+        env.st().BatterieExterne = Mybatterie{};
+        open(4, [&](TFrm_HRzBA_batteries& f) {
+            typeAndLeave(f.Edit6, c.evaporating);
+            typeAndLeave(f.Edit8, c.superheat);
+            typeAndLeave(f.Edit4, c.airIn);
+            ASSERT_EQ(f.Edit4->text(), c.airIn);
+            ASSERT_EQ(f.Edit8->text(), c.superheat);
+            env.messages.clear();
+            ASSERT_TRUE(f.BitBtn2->isEnabled());
+            pressCalculate(f);
+            if (*c.bound) {
+                ASSERT_EQ(env.messages.size(), 1) << env.messages.join("|").toStdString();
+                EXPECT_EQ(env.messages[0], env.dm().Text("txt9547").arg(caption(f.Label4), QString::fromLatin1(c.bound),
+                                                                       caption(f.Label6),
+                                                                       caption(f.findChild<QLabel*>("Edit8_cap"))));
+                EXPECT_TRUE(env.messages[0].contains(caption(f.Label4))) << env.messages[0].toStdString();
+                EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+                EXPECT_EQ(f.Edit4->text(), c.airIn); // what the user typed stays
+            } else {
+                EXPECT_TRUE(env.messages.isEmpty()) << env.messages.join("|").toStdString();
+                EXPECT_TRUE(f.PanelResultat->isVisibleTo(&f));
+                // The air is cooled, towards the evaporating temperature and not past it.
+                const double in = kv::strToFloat(c.airIn), evap = kv::strToFloat(c.evaporating);
+                EXPECT_LT(block().r_AIROUTLETTEMPERATURE, in);
+                EXPECT_GT(block().r_AIROUTLETTEMPERATURE, evap);
+                EXPECT_GT(block().r_NOMINALCAPACITY, 0);
+            }
+        });
+    }
+}
