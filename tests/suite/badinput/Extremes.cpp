@@ -455,6 +455,19 @@ QString captionOf(QWidget* form, const char* name) {
     while (c.endsWith(u':')) c.chop(1);
     return c.trimmed();
 }
+// The duty of a fan-unit form typed as the user does, where it holds none one every range
+// takes (`startAirflow`, `startPressure` receive it); the messages it met.
+QStringList typeStartDuty(QWidget* form, QLineEdit* airflow, bool ls, QLineEdit* pressure, QString& startAirflow, QString& startPressure) {
+    const QString a = airflow->text().trimmed(), p = pressure->text().trimmed();
+    startAirflow = a.isEmpty() ? (ls ? QStringLiteral("280") : QStringLiteral("1000")) : a;
+    startPressure = p.isEmpty() ? QStringLiteral("100") : p;
+    Messages m;
+    kvlayout::type(form, airflow->objectName(), startAirflow);
+    kvlayout::type(form, pressure->objectName(), startPressure);
+    settle();
+    QTest::qWait(60); // a list computed on a short timer after the change
+    return m.seen;
+}
 } // namespace
 
 // The extremes of the duty fields `fields`, each found by typing as the user does (doubled
@@ -575,18 +588,10 @@ void Typist::fanStartExtremes(QWidget* form) {
     if (m_extremeForms.contains(fname)) return;
     m_extremeForms << fname;
     QPointer<QWidget> f(form);
-    // Without a duty the user types one every range takes.
     const QString airflowBefore = airflow->text().trimmed(), pressureBefore = pressure->text().trimmed();
-    const QString startAirflow = airflowBefore.isEmpty() ? (airflow == airflowLs ? QStringLiteral("280") : QStringLiteral("1000")) : airflowBefore;
-    const QString startPressure = pressureBefore.isEmpty() ? QStringLiteral("100") : pressureBefore;
-    {
-        Messages m;
-        kvlayout::type(form, airflow->objectName(), startAirflow);
-        kvlayout::type(form, pressure->objectName(), startPressure);
-        settle();
-        for (const QString& said : m.seen)
-            found(fname, airflow->objectName(), QStringLiteral("extremes"), QStringLiteral("the duty was answered: ") + said.left(160));
-    }
+    QString startAirflow, startPressure;
+    for (const QString& said : typeStartDuty(form, airflow, airflow == airflowLs, pressure, startAirflow, startPressure))
+        found(fname, airflow->objectName(), QStringLiteral("extremes"), QStringLiteral("the duty was answered: ") + said.left(160));
     // The list the picture opens, read while it is up, then left by its own return button.
     auto hold = [&, this](const QString& field, const QString& kase, const QString& at) {
         if (!f) return;
@@ -648,15 +653,8 @@ void Typist::fanListExtremes(QWidget* form) {
     m_extremeForms << fname;
     QPointer<QWidget> f(form);
     const QString airflowBefore = airflow->text().trimmed(), pressureBefore = pressure->text().trimmed();
-    const QString startAirflow = airflowBefore.isEmpty() ? (airflow == airflowLs ? QStringLiteral("280") : QStringLiteral("1000")) : airflowBefore;
-    const QString startPressure = pressureBefore.isEmpty() ? QStringLiteral("100") : pressureBefore;
-    {
-        Messages m;
-        kvlayout::type(form, airflow->objectName(), startAirflow);
-        kvlayout::type(form, pressure->objectName(), startPressure);
-        settle();
-        QTest::qWait(60);
-    }
+    QString startAirflow, startPressure;
+    (void)typeStartDuty(form, airflow, airflow == airflowLs, pressure, startAirflow, startPressure);
     auto hold = [&, this](const QString& field, const QString& kase, const QString& at) {
         if (f) holdCandidates(form, fname, field, kase, at);
     };
