@@ -499,8 +499,10 @@ void TFrm_HRzBA_batteries::Langue()
             wwRadioGroup1->setItemText(i, *t);
     caption(BitBtnWithColor1, QStringLiteral("txt0029"));
     caption(BitBtn2, QStringLiteral("txt0161"), false);
-    // The lists' words ("Water", "Inlet air") in the language of the moment.
+    // The lists' words ("Water", "Inlet air") in the language of the moment, and so the results
+    // shown with them.
     if (ComboBox50 && ComboBox50->count() > 0) ComboBox50->setItemText(0, AirItems(listText()).front());
+    if (PanelResultat && PanelResultat->isVisible() && m_cs.calculated.valid) showResultTexts();
     if (ComboBox2 && ComboBox2->count() == HeatingFluids().size() && ComboBox2->itemText(1) == HeatingFluids()[1])
         ComboBox2->setItemText(0, HeatingFluids(listText()).front());
     const std::pair<QLabel*, const char*> fields[] = {
@@ -1209,6 +1211,17 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
     return false;
 }
 
+void TFrm_HRzBA_batteries::showResultTexts()
+{
+    // The library names its water and the inlet air in English: the panel shows them in the
+    // user's language of the moment (a language change after the calculation writes them again).
+    const QString fluid = FluidNameShown(m_last.fluidName, [this](const QString& k) { return std::optional<QString>(listText()(k)); });
+    const QMap<QString, QString> texts = ResultPanelTexts(m_cs.params, m_resultDesignation, fluid, m_variant->tubes, AirItems(listText()));
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        if (QLabel* l = L.value(it.key()))
+            l->setText(it.value());
+}
+
 void TFrm_HRzBA_batteries::CalculerBatterie()
 {
     m_cs.calculated = CalculatedCoil{};
@@ -1230,12 +1243,8 @@ void TFrm_HRzBA_batteries::CalculerBatterie()
         designation = m_last.codeText + QStringLiteral(" id ") + codeId + QStringLiteral("/") + type;
     else if (!special)
         designation = type + QStringLiteral(" - (Codeid: ") + codeId + QStringLiteral(")");
-    // The library names its water in English: the panel shows it in the user's language.
-    const QString fluid = FluidNameShown(m_last.fluidName, [this](const QString& k) { return std::optional<QString>(listText()(k)); });
-    const QMap<QString, QString> texts = ResultPanelTexts(p, designation, fluid, m_variant->tubes, AirItems(listText()));
-    for (auto it = texts.begin(); it != texts.end(); ++it)
-        if (QLabel* l = L.value(it.key()))
-            l->setText(it.value());
+    m_resultDesignation = designation;
+    showResultTexts();
     PanelResultat->show();
     PanelResultat->raise();
     Langue();

@@ -126,6 +126,8 @@ public:
     void FormClose();
     void Langue();
     void CalculerBatterie();
+    // The result panel's texts of the last calculation, in the language of the moment.
+    void showResultTexts();
     // Reads the conditions and calls the library; false (after its message) when it failed.
     bool ExecuterDllv5();
     void RefreshUniteDebit();
@@ -236,6 +238,7 @@ private:
     QString m_lookupValue;
     QString m_calculatedInputs; // the input signature of the last successful calculation
     CallOutcome m_last;        // the outcome of the last call, read by CalculerBatterie
+    QString m_resultDesignation; // the coil's designation the result panel shows
     QMap<int, int> m_gradeOf;
     bool m_refusedJustNow = false; // a field's text was refused by this event
 };

@@ -52,6 +52,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <QHash>
+
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -61,6 +63,15 @@ namespace kvrandom {
 
 QString formKey(const QWidget* form) { return form ? form->objectName().isEmpty() ? kvlayout::formName(form) : form->objectName() : QString(); }
 QString pathOf(const QWidget* form, const QWidget* control) { return kvlayout::controlPath(form, control); }
+
+// The place in its list of each list item a walk offered, by the step's name: a road replayed in
+// another language finds a translated item by its place.
+QHash<QString, int>& listItemIndex() {
+    static QHash<QString, int> places;
+    return places;
+}
+// A recorded list choice the road's list shows made already: no step.
+const Action kAlreadyChosen{};
 
 // ---------------------------------------------------------------------------
 // Documents
@@ -714,9 +725,11 @@ private:
             } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
                 QPointer<QComboBox> cp(combo);
                 for (const QString& v : values)
-                    if (v != combo->currentText() && combo->findText(v) >= 0)
-                        add(out, {QStringLiteral("choose %1=%2").arg(path, v), Kind::Choose, std::max(2, 8 / int(values.size())),
-                                  [cp, v](Walk& w) { chooseItem(w, cp, v); }});
+                    if (v != combo->currentText() && combo->findText(v) >= 0) {
+                        const QString name = QStringLiteral("choose %1=%2").arg(path, v);
+                        listItemIndex().insert(formKey(form) + QStringLiteral(" | ") + name, combo->findText(v));
+                        add(out, {name, Kind::Choose, std::max(2, 8 / int(values.size())), [cp, v](Walk& w) { chooseItem(w, cp, v); }});
+                    }
             }
         }
         // The lists of the forms where each offers its first items.
@@ -730,8 +743,11 @@ private:
                     const QString v = combo->itemText(i);
                     if (v.isEmpty()) continue;
                     ++n;
-                    if (v != combo->currentText())
-                        add(out, {QStringLiteral("choose %1=%2").arg(path, v), Kind::Choose, 2, [cp, v](Walk& w) { chooseItem(w, cp, v); }});
+                    if (v != combo->currentText()) {
+                        const QString name = QStringLiteral("choose %1=%2").arg(path, v);
+                        listItemIndex().insert(formKey(form) + QStringLiteral(" | ") + name, i);
+                        add(out, {name, Kind::Choose, 2, [cp, v](Walk& w) { chooseItem(w, cp, v); }});
+                    }
                 }
             }
         // The options grid: a quantity typed for an article, its base tick.
@@ -1051,6 +1067,27 @@ private:
                 }
                 for (const Action& x : acts)
                     if (here + x.name == want) a = &x;
+                // A list's item the walk chose in another language (a translated item such as a
+                // coil's fluid): the item at the same place of the list in the road's language.
+                if (!a && listItemIndex().contains(want)) {
+                    static const QRegularExpression listed(QStringLiteral("^choose (.+?)=(.*)$"));
+                    if (const auto m = listed.match(want.mid(here.size())); m.hasMatch())
+                        for (QComboBox* c : f->findChildren<QComboBox*>())
+                            if (pathOf(f, c) == m.captured(1) && listItemIndex().value(want) < c->count()) {
+                                const QString item = c->itemText(listItemIndex().value(want));
+                                if (c->currentText() == item) {
+                                    a = &kAlreadyChosen;
+                                    break;
+                                }
+                                for (const Action& x : acts)
+                                    if (x.name == QStringLiteral("choose %1=%2").arg(m.captured(1), item)) a = &x;
+                                break;
+                            }
+                }
+                if (a == &kAlreadyChosen) {
+                    ++m_taken;
+                    continue;
+                }
                 if (!a && alreadyDone(f, want.mid(here.size()))) {
                     ++m_taken;
                     continue;

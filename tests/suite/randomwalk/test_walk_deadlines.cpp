@@ -120,7 +120,10 @@ TEST(WalkDeadlines, AMessageNoStepDrivesIsNamedAndClosed) {
     p.length = 1;
     p.ready = [waiting](QWidget*) { return !*waiting; };
     const WalkOutcome o = walk(p, 1);
-    EXPECT_TRUE(anyContains(o.failures, QStringLiteral("the message \"A late answer.\" came up where no step drives it")))
+    // Named and closed by the walk's own watch, or at once by the suite's watch for a message box
+    // nothing answers (whichever sees it first).
+    EXPECT_TRUE(anyContains(o.failures, QStringLiteral("the message \"A late answer.\" came up where no step drives it")) ||
+                anyContains(o.failures, QStringLiteral("a message nothing answers: \"A late answer.\"")))
         << o.report(1);
 }
 
