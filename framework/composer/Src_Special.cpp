@@ -26,7 +26,7 @@ TFrm_Special::TFrm_Special(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringL
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setGeometry(100, 40, 90, 19);
     // From 0 to 9 999 999 EUR with the cents of the euro, whatever currency the prices are shown
-    // in (the price is typed in EUR, as its unit says); empty leaves the special line out.
+    // in: the price is typed in EUR, the label beside it. An empty price adds no line.
     m_price = numberField(dm, Edit2, NumberRule{TypedPriceRule.min, TypedPriceRule.max, 2, true});
     Label3 = label(QStringLiteral("Label3"), QStringLiteral("EUR"), 196, 42, 40);
     CheckBox1 = new QCheckBox(QStringLiteral("Imprimer le plan sur l'offre"), this);

@@ -15,18 +15,27 @@
 
 namespace kv::quotation {
 
-void QuotationUi::showMessage(QWidget* owner, const QString& text) const
+namespace {
+// The program's message box with one OK button; a copyable one lets the user select its text.
+void execMessage(QWidget* owner, const QString& text, bool copyable)
 {
-    if (message) {
-        message(owner, text);
-        return;
-    }
     QMessageBox box(owner);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(ui::messageTitle());
+    if (copyable) {
+        box.setText(text);
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     box.setStandardButtons(QMessageBox::Ok);
-    ui::setMessageText(box, text);
+    if (!copyable) ui::setMessageText(box, text);
     box.exec();
+}
+} // namespace
+
+void QuotationUi::showMessage(QWidget* owner, const QString& text) const
+{
+    if (message) message(owner, text);
+    else execMessage(owner, text, false);
 }
 
 std::optional<QString> QuotationUi::printer(QWidget* owner) const
@@ -80,17 +89,8 @@ bool QuotationUi::open(const QUrl& url) const
 
 void QuotationUi::showCopyableMessage(QWidget* owner, const QString& text) const
 {
-    if (message) {
-        message(owner, text);
-        return;
-    }
-    QMessageBox box(owner);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowTitle(ui::messageTitle());
-    box.setText(text);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    if (message) message(owner, text);
+    else execMessage(owner, text, true);
 }
 
 bool QuotationUi::start(const QString& program, const QStringList& args) const
