@@ -713,6 +713,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9560', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9561', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9562', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9563', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9080', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9081', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9082', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1595,6 +1596,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 must be hig
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 must be lower than %2 °C (%3 less %4).');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 must be lower than %2 °C (%3 less the refrigerant''s glide of %4 K and %5).');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 is too high for this condenser: the refrigerant''s pressure drop in the coil lowers its condensing temperature. Enter a lower value.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 is too low for this evaporator: the refrigerant''s pressure drop in the coil raises its evaporating temperature. Enter a higher value.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variable speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Multi-speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperative (counterflow plate exchanger)');
@@ -2477,6 +2479,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 doit être 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 doit être inférieur(e) à %2 °C (%3 moins %4).');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 doit être inférieur(e) à %2 °C (%3 moins le glissement de température du réfrigérant de %4 K et %5).');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 est trop élevée pour ce condenseur : la perte de charge du réfrigérant dans la batterie abaisse sa température de condensation. Entrez une valeur plus basse.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 est trop basse pour cet évaporateur : la perte de charge du réfrigérant dans la batterie élève sa température d''évaporation. Entrez une valeur plus élevée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variateur de vitesse');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Entraînement à plusieurs vitesses');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Récupératif (échangeur à plaques à contre-courant)');
@@ -3359,6 +3362,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 moet hoger 
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 moet lager zijn dan %2 °C (%3 min %4).');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 moet lager zijn dan %2 °C (%3 min de temperatuurglijding van het koudemiddel van %4 K en %5).');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 is te hoog voor deze condensor: het drukverlies van het koudemiddel in de batterij verlaagt de condensatietemperatuur. Voer een lagere waarde in.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 is te laag voor deze verdamper: het drukverlies van het koudemiddel in de batterij verhoogt de verdampingstemperatuur. Voer een hogere waarde in.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variabele snelheidsregeling');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Meertrapsaandrijving');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperatief (tegenstroomplatenwisselaar)');
@@ -4241,6 +4245,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 muss höher
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 muss niedriger sein als %2 °C (%3 minus %4).');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 muss niedriger sein als %2 °C (%3 abzüglich des Temperaturgleits des Kältemittels von %4 K und %5).');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 ist für diesen Verflüssiger zu hoch: Der Druckverlust des Kältemittels im Register senkt seine Verflüssigungstemperatur. Geben Sie einen niedrigeren Wert ein.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 ist für diesen Verdampfer zu niedrig: Der Druckverlust des Kältemittels im Register erhöht seine Verdampfungstemperatur. Geben Sie einen höheren Wert ein.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Drehzahlvariabler Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Mehrstufiger Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Rekuperativ (Gegenstrom-Plattenwärmeübertrager)');

@@ -484,7 +484,7 @@ QString FieldOfLibraryCode(int code, int mode, const QString& airflowField)
     case 1033: return QStringLiteral("Edit44");
     case 1039: return QStringLiteral("Edit7");
     case 1044: return QStringLiteral("Edit6");
-    case -500: return mode == 3 ? QStringLiteral("Edit4") : QString();
+    case -500: return IsDirectExpansion(mode) ? QStringLiteral("Edit4") : QString();
     default: return QString();
     }
 }

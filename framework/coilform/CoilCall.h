@@ -192,9 +192,10 @@ bool ConcentrationRange(const QString& fluidEntry, double& lo, double& hi);
 std::optional<DutyProblem> CheckDuty(const ParametresDllv5& p, const CoilConditions& c, const QString& fluidEntry,
                                      const QString& airflowField, double maxAirflowM3h = 0);
 // The control whose value a result code of the library's input check (or of its refusal of a
-// fluid temperature) names; empty for a code that names none. A condenser's -500 (no trial
-// outlet could be rated) names the air inlet: the refrigerant's pressure drop lowers its
-// saturation in the tubes until the air inlet is too warm to take the heat of the liquid.
+// fluid temperature) names; empty for a code that names none. A direct-expansion coil's -500
+// (no trial outlet could be rated) names the air inlet: the refrigerant's pressure drop shifts
+// its saturation in the tubes until the air inlet is too warm for a condenser's liquid or too
+// cold for an evaporator's inlet.
 QString FieldOfLibraryCode(int code, int mode, const QString& airflowField);
 
 // Outcome of one call.

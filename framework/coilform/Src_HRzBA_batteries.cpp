@@ -1205,7 +1205,10 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
             else if (m_last.code == 1044)
                 message = tdm1().Text(QString::fromLatin1(TxtDutyRefrigerant)).arg(name);
             else if (m_last.code == -500)
-                message = tdm1().Text(QString::fromLatin1(TxtDutyCondenserPressureDrop)).arg(name);
+                message = tdm1()
+                              .Text(QString::fromLatin1(mode() == 3 ? TxtDutyCondenserPressureDrop
+                                                                     : TxtDutyEvaporatorPressureDrop))
+                              .arg(name);
             else
                 message = tdm1().Text(QString::fromLatin1(TxtDutyRefused)).arg(name, QString::number(m_last.code));
             refuse(field, message);

@@ -34,6 +34,8 @@ inline constexpr const char* TxtDutyBelowDifference = "txt9560";
 inline constexpr const char* TxtDutyBelowDifferenceGlide = "txt9561";
 // a condenser's air inlet too warm for the refrigerant's pressure drop in the coil
 inline constexpr const char* TxtDutyCondenserPressureDrop = "txt9562";
+// an evaporator's air inlet too cold for the refrigerant's pressure drop in the coil
+inline constexpr const char* TxtDutyEvaporatorPressureDrop = "txt9563";
 inline constexpr const char* TxtDutyPositive = "txt9213";
 inline constexpr const char* TxtDutyLimit = "txt9214";     // %2 the largest value with its unit
 inline constexpr const char* TxtDutyRefused = "txt9215";   // %2 the library's code

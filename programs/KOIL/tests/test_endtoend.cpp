@@ -72,6 +72,9 @@ TEST(KoilEndToEnd, ADirectExpansionAirInletTheRefrigerantCannotReachNamesTheFiel
         {3, "YC 7-4DX", "R134a", "5", "5", "8", "%1 must be higher than 10 °C (%3 plus %4)."},
         {3, "YC 7-4DX", "R407C", "0", "7", "6,9", "%1 must be higher than 7 °C (%3 plus %4)."},
         {3, "YC 7-4DX", "R407C", "0", "7", "7,5", ""},
+        {3, "YC 7-4DX", "R134a", "5", "0", "6",
+         "%1 is too low for this evaporator: the refrigerant's pressure drop in the coil raises its evaporating "
+         "temperature. Enter a higher value."},
         {2, "YC 7-4", "R134a", "40", "2", "38", "%1 must be lower than 38 °C (%3 less %4)."},
         {2, "YC 7-4", "R134a", "40", "2", "39,9", "%1 must be lower than 38 °C (%3 less %4)."},
         {2, "YC 7-4", "R134a", "40", "2", "37,5", ""},

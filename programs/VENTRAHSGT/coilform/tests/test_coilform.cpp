@@ -766,6 +766,57 @@ TEST_F(CoilForm, AnEvaporatorsAirInletMustBeWarmerThanTheSuperheatedRefrigerant)
     }
 }
 
+// Just above the evaporating temperature plus a small superheat the refrigerant's pressure drop
+// raises its saturation at the coil's inlet above what the air can reach: the library rates no
+// outlet, and the message names the air inlet instead of the general calculation error. Warmer
+// air is rated.
+TEST_F(CoilForm, AnEvaporatorsAirInletTooColdForItsPressureDropNamesTheField)
+{
+    if (!RealCoilLibrary().DLLv5)
+        GTEST_SKIP() << "the coil library is not built";
+    CoilLibraryBinding() = RealCoilLibrary();
+    struct Case {
+        const char *refrigerant, *evaporating, *superheat, *airIn;
+        bool rated;
+    };
+    const Case cases[] = {
+        {"R134a", "5", "0", "6", false},  {"R134a", "5", "0", "10", true}, {"R410A", "0", "2", "2,01", false},
+        {"R410A", "0", "2", "3", true},   {"R407C", "0", "0", "0,2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.refrigerant) + " " + c.evaporating + " / " + c.superheat + " / " + c.airIn);
+        env.st().BatterieExterne = Mybatterie{};
+        open(4, [&](TFrm_HRzBA_batteries& f) {
+            const int item = f.ComboBox2->findText(QString::fromLatin1(c.refrigerant));
+            ASSERT_GE(item, 0);
+            f.ComboBox2->setFocus();
+            while (f.ComboBox2->currentIndex() != item) {
+                QKeyEvent key(QEvent::KeyPress, f.ComboBox2->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up,
+                              Qt::NoModifier);
+                QApplication::sendEvent(f.ComboBox2, &key);
+            }
+            typeAndLeave(f.Edit6, c.evaporating);
+            typeAndLeave(f.Edit8, c.superheat);
+            typeAndLeave(f.Edit4, c.airIn);
+            ASSERT_EQ(f.Edit4->text(), c.airIn);
+            env.messages.clear();
+            pressCalculate(f);
+            if (c.rated) {
+                EXPECT_TRUE(env.messages.isEmpty()) << env.messages.join("|").toStdString();
+                ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+                EXPECT_LT(block().r_AIROUTLETTEMPERATURE, kv::strToFloat(c.airIn));
+                return;
+            }
+            ASSERT_EQ(env.messages.size(), 1) << env.messages.join("|").toStdString();
+            EXPECT_EQ(env.messages[0], env.dm().Text("txt9563").arg(caption(f.Label4)));
+            EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+            EXPECT_EQ(f.focusWidget(), f.Edit4);
+            EXPECT_EQ(f.Edit4->text(), c.airIn);
+            EXPECT_TRUE(env.st().BatterieExterne.NVapplication.isEmpty());
+        });
+    }
+}
+
 // The condensed refrigerant leaves as liquid at the condensing temperature less the glide of a
 // blend (its bubble point at the condensing pressure) and less the subcooling: air no colder
 // than that cannot cool it so far. Such an air inlet is refused at Calculate naming the field
