@@ -75,6 +75,17 @@ protected:
         QKeyEvent leave(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(e, &leave);
     }
+    // Chooses a fluid of the list with the arrow keys, as the user does.
+    static void chooseRefrigerant(TFrm_HRzBA_batteries& f, const char* name)
+    {
+        const int item = f.ComboBox2->findText(QString::fromLatin1(name));
+        f.ComboBox2->setFocus();
+        while (item >= 0 && f.ComboBox2->currentIndex() != item) {
+            QKeyEvent key(QEvent::KeyPress, f.ComboBox2->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up,
+                          Qt::NoModifier);
+            QApplication::sendEvent(f.ComboBox2, &key);
+        }
+    }
     // A label's caption as the form's messages name it (no trailing colon).
     static QString caption(QLabel* l)
     {
@@ -787,14 +798,8 @@ TEST_F(CoilForm, AnEvaporatorsAirInletTooColdForItsPressureDropNamesTheField)
         SCOPED_TRACE(std::string(c.refrigerant) + " " + c.evaporating + " / " + c.superheat + " / " + c.airIn);
         env.st().BatterieExterne = Mybatterie{};
         open(4, [&](TFrm_HRzBA_batteries& f) {
-            const int item = f.ComboBox2->findText(QString::fromLatin1(c.refrigerant));
-            ASSERT_GE(item, 0);
-            f.ComboBox2->setFocus();
-            while (f.ComboBox2->currentIndex() != item) {
-                QKeyEvent key(QEvent::KeyPress, f.ComboBox2->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up,
-                              Qt::NoModifier);
-                QApplication::sendEvent(f.ComboBox2, &key);
-            }
+            chooseRefrigerant(f, c.refrigerant);
+            ASSERT_EQ(f.ComboBox2->currentText(), QString::fromLatin1(c.refrigerant));
             typeAndLeave(f.Edit6, c.evaporating);
             typeAndLeave(f.Edit8, c.superheat);
             typeAndLeave(f.Edit4, c.airIn);
@@ -864,14 +869,8 @@ TEST_F(CoilForm, ACondensersAirInletMustBeColderThanTheSubcooledLiquid)
         SCOPED_TRACE(std::string(c.refrigerant) + " " + c.condensing + " / " + c.subcooling + " / " + c.airIn);
         env.st().BatterieExterne = Mybatterie{};
         open(3, [&](TFrm_HRzBA_batteries& f) {
-            const int item = f.ComboBox2->findText(QString::fromLatin1(c.refrigerant));
-            ASSERT_GE(item, 0);
-            f.ComboBox2->setFocus();
-            while (f.ComboBox2->currentIndex() != item) {
-                QKeyEvent key(QEvent::KeyPress, f.ComboBox2->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up,
-                              Qt::NoModifier);
-                QApplication::sendEvent(f.ComboBox2, &key);
-            }
+            chooseRefrigerant(f, c.refrigerant);
+            ASSERT_EQ(f.ComboBox2->currentText(), QString::fromLatin1(c.refrigerant));
             typeAndLeave(f.Edit6, c.condensing);
             typeAndLeave(f.Edit12, c.subcooling);
             typeAndLeave(f.Edit4, c.airIn);
