@@ -864,6 +864,8 @@ TEST_F(CoilForm, ACondensersAirInletMustBeColderThanTheSubcooledLiquid)
         {"R134a", "40", "0", "39,99", PressureDrop, "", "", 0},
         {"R410A", "40", "0", "39,87", PressureDrop, "", "", 0},
         {"R134a", "40", "0", "39", Rated, "", "", 0},
+        // R32 is offered too: the library's input check takes it
+        {"R32", "40", "2", "30", Rated, "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.refrigerant) + " " + c.condensing + " / " + c.subcooling + " / " + c.airIn);
