@@ -1,4 +1,5 @@
 #include "FanUnitCertificates.h"
+#include "PlateUnitGlue.h"
 
 #include <FanUnitCatalogue.h>
 #include <FanUnitCertificate.h>
@@ -60,11 +61,7 @@ std::vector<FanRowFigures> FanUnitCertificates::rows()
     const db::Rows units = m->data->selectAll(m->profile.unitTable);
     const db::Rows r = m->data->selectAll(QStringLiteral("CertifLOT6"));
     // The room term of the program's own default sound test room.
-    double z = fanunit::kDefaultRoomTerm;
-    if (!tryStrToFloat(dm.settings().readString(dm.profile().title + QStringLiteral("\\SoundTestRoom"), QStringLiteral("z"),
-                                                QStringLiteral("20,40")),
-                       z))
-        z = fanunit::kDefaultRoomTerm;
+    const double z = RoomTermOf(dm);
     std::vector<FanRowFigures> out;
     for (size_t i = 0; i < r.rows.size(); ++i) {
         FanRowFigures f;

@@ -32,11 +32,7 @@ ProgramGlue ParioGlue()
     // form at the point as the figures evaluate it (its drop, exchanger outlet and external
     // pressure), its sound into the unit's arrays with the test room's level difference.
     g.casingSound = [](TDM1& dm, const QString& model, const CasingPoint& point) -> std::optional<double> {
-        double z = 20.4;
-        if (!tryStrToFloat(dm.settings().readString(dm.profile().title + QStringLiteral("\\SoundTestRoom"), QStringLiteral("z"),
-                                                    QStringLiteral("20,40")),
-                           z))
-            z = 20.4;
+        const double z = RoomTermOf(dm);
         eco::EcodesignConfig cfg = configOf(dm, model);
         std::map<int, FanSoundPower> sound; // by path tag
         const auto power = cfg.fanPower;
