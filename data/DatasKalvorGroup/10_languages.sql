@@ -726,6 +726,8 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9142', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9150', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9151', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9548', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9549', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9400', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9620', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9040', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1609,6 +1611,8 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9986', 'The catalogue 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9142', 'The airflow or a pressure is not a valid number.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9150', 'No sound data are available for this fan.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9151', 'These room data give no sound level difference.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9548', '%1: "%2" is not accepted. Please enter a pressure from 0 to %3 Pa, the pressure the fan has available. The previous value %4 Pa is kept.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9549', '%1: "%2" is not accepted. At this duty the fan has no pressure left for the duct system (available pressure %3 Pa). The previous value %4 Pa is kept.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9400', 'The fan selection library gives no result for this fan at this operating point.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9620', 'The catalogue data of these units are not numbers where numbers are expected; the units are left out: %1');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9040', 'No unit meets this duty.');
@@ -2492,6 +2496,8 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9986', 'Les données c
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9142', 'Le débit ou une pression n''est pas un nombre valide.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Aucune donnée acoustique n''est disponible pour ce ventilateur.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Ces données de local ne donnent pas de différence de niveau sonore.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9548', '%1 : « %2 » n''est pas accepté. Veuillez entrer une pression de 0 à %3 Pa, la pression disponible du ventilateur. La valeur précédente %4 Pa est conservée.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9549', '%1 : « %2 » n''est pas accepté. À ce point de fonctionnement, le ventilateur n''a plus de pression disponible pour le réseau (pression disponible %3 Pa). La valeur précédente %4 Pa est conservée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9400', 'La bibliothèque de sélection ne donne aucun résultat pour ce ventilateur à ce point de fonctionnement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Les données catalogue de ces unités ne sont pas des nombres là où des nombres sont attendus ; les unités sont écartées : %1');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Aucune unité ne répond à ce point de fonctionnement.');
@@ -3375,6 +3381,8 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9986', 'De catalogusge
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9142', 'Het debiet of een druk is geen geldig getal.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Er zijn geen geluidsgegevens beschikbaar voor deze ventilator.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Deze ruimtegegevens geven geen geluidsniveauverschil.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9548', '%1: "%2" wordt niet aanvaard. Voer een druk in van 0 tot %3 Pa, de beschikbare druk van de ventilator. De vorige waarde %4 Pa blijft behouden.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9549', '%1: "%2" wordt niet aanvaard. Bij dit werkpunt heeft de ventilator geen druk meer over voor het kanalennet (beschikbare druk %3 Pa). De vorige waarde %4 Pa blijft behouden.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9400', 'De selectiebibliotheek geeft geen resultaat voor deze ventilator in dit werkpunt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9620', 'De catalogusgegevens van deze units zijn geen getallen waar getallen verwacht worden; de units worden weggelaten: %1');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Geen unit voldoet aan dit werkpunt.');
@@ -4258,6 +4266,8 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9986', 'Die Katalogdat
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9142', 'Der Volumenstrom oder ein Druck ist keine gültige Zahl.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Für diesen Ventilator sind keine Schalldaten vorhanden.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Diese Raumdaten ergeben keine Pegeldifferenz.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9548', '%1: „%2“ wird nicht angenommen. Bitte geben Sie einen Druck von 0 bis %3 Pa ein, den verfügbaren Druck des Ventilators. Der vorherige Wert %4 Pa bleibt erhalten.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9549', '%1: „%2“ wird nicht angenommen. Bei diesem Betriebspunkt hat der Ventilator keinen Druck mehr für das Kanalnetz übrig (verfügbarer Druck %3 Pa). Der vorherige Wert %4 Pa bleibt erhalten.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9400', 'Die Auswahlbibliothek liefert für diesen Ventilator in diesem Betriebspunkt kein Ergebnis.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Die Katalogdaten dieser Geräte sind keine Zahlen, wo Zahlen erwartet werden; die Geräte werden ausgelassen: %1');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Kein Gerät erfüllt diesen Betriebspunkt.');

@@ -91,8 +91,8 @@ struct ExternalPressureCheck {
     double pressure = 0;        // the typed external pressure, Pa
     bool feasibleAtZero = false; // the fan reaches the duty with no external pressure
     double available = 0;       // its available pressure (B-A) then, Pa
-    // The typed pressure exceeds the available one: show pressure + " Pa " + the text
-    // of "txt0317", empty the entry and keep the evaluation at 0 Pa.
+    // The typed pressure exceeds the available one (the fan form refuses it and keeps the
+    // pressure it evaluated before).
     bool tooHigh = false;
     FanEvaluationResult atZero; // the evaluation with no external pressure
 };

@@ -28,6 +28,13 @@ inline constexpr const char* TxtTestRoomSideTooLarge = "txt9546";
 
 // A negative external pressure typed on a fan form: %1 the field's caption, %2 the pressure kept.
 inline constexpr const char* TxtFanPressureNegative = "txt9219";
+// A typed external pressure refused by the fan form (not a number, negative or above the
+// available pressure): %1 the field's caption, %2 the text typed, %3 the available pressure in
+// Pa as the form shows it, %4 the pressure kept.
+inline constexpr const char* TxtFanPressureOutOfRange = "txt9548";
+// The same when the fan has no pressure left for the duct system (the available pressure is
+// below 0): %1 the field's caption, %2 the text typed, %3 the available pressure, %4 the pressure kept.
+inline constexpr const char* TxtFanPressureNoneAvailable = "txt9549";
 
 // The fan selection library failed for the fan (no data, the point outside its curve, or
 // an answer without the two spectra).

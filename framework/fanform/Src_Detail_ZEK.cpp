@@ -475,60 +475,61 @@ void TFrm_Detail_ZEK::EditPDCExterneChange()
     Timer1->start();
 }
 
+QString TFrm_Detail_ZEK::pressureCaption() const
+{
+    QString name = Label2->text();
+    name.remove(QStringLiteral(" (A)"));
+    return name.trimmed();
+}
+
 void TFrm_Detail_ZEK::Timer1Timer()
 {
     Timer1->stop();
     const QString typed = EditPDCExterne->text().isEmpty() ? QStringLiteral("0") : EditPDCExterne->text();
     double pressure = 0;
-    if (tryStrToFloat(typed, pressure) && pressure < 0) {
-        // A duct system adds resistance: a negative external pressure is refused and the
-        // pressure the form last evaluated is put back.
-        QString name = Label2->text();
-        name.remove(QStringLiteral(" (A)"));
-        ui::ShowMessage(this, tdm1().Text(QString::fromLatin1(TxtFanPressureNegative)).arg(name.trimmed(), m_acceptedPdc));
+    const bool number = tryStrToFloat(typed, pressure);
+    // The available pressure with no external pressure bounds what the duct system may take.
+    const FanFormEvaluation atZero = evaluate(QStringLiteral("0"));
+    const QString available = atZero.feasible ? atZero.eval.display.padispo.trimmed() : QString();
+    // No external pressure is always taken: it is the point the fan is evaluated at anyway.
+    const bool aboveAvailable = number && atZero.feasible && pressure > 0 && pressure > strToFloatDef(available, 0);
+    if (!number || pressure < 0 || aboveAvailable) {
+        // Refused: the field gets back the pressure the form last evaluated, and the figures
+        // shown (which are those of that pressure) stay.
+        const QString kept = m_acceptedPdc.isEmpty() ? QStringLiteral("0") : m_acceptedPdc;
+        QString message;
+        if (atZero.feasible) {
+            const bool nothingLeft = strToFloatDef(available, 0) < 0;
+            message = tdm1()
+                          .Text(QString::fromLatin1(nothingLeft ? TxtFanPressureNoneAvailable : TxtFanPressureOutOfRange))
+                          .arg(pressureCaption(), EditPDCExterne->text(), available, kept);
+        } else if (!number) {
+            message = pressureCaption() + QStringLiteral(": ") +
+                      tdm1().Text(QStringLiteral("txt9068")).replace(QStringLiteral("%1"), typed);
+        } else {
+            message = tdm1().Text(QString::fromLatin1(TxtFanPressureNegative)).arg(pressureCaption(), kept);
+        }
+        ui::ShowMessage(this, message);
         EditPDCExterne->blockSignals(true);
         EditPDCExterne->setText(m_acceptedPdc);
         EditPDCExterne->blockSignals(false);
-        BitBtnWithColor2->setEnabled(true);
-        return;
-    }
-    if (!tryStrToFloat(typed, pressure)) {
-        RemplirDatas(QStringLiteral("0"));
+    } else if (!atZero.feasible && m_host.variant.refuseWithoutPointAtZero) {
+        // No point even without external pressure: no typed pressure is accepted, and the
+        // form shows the fan without one.
+        m_eval = atZero;
+        showFailure(false);
+        changed();
         DessinerCourbe();
-        // The message names the field and the text it does not take.
-        QString name = Label2->text();
-        name.remove(QStringLiteral(" (A)"));
-        ui::ShowMessage(this, name.trimmed() + QStringLiteral(": ") +
-                                  tdm1().Text(QStringLiteral("txt9068")).replace(QStringLiteral("%1"), typed));
+        ui::ShowMessage(this, pressureCaption() + QStringLiteral(": ") + typed + QStringLiteral(" Pa ") +
+                                  tdm1().Text(QStringLiteral("txt0317")));
         EditPDCExterne->blockSignals(true);
         EditPDCExterne->clear();
         EditPDCExterne->blockSignals(false);
+        m_acceptedPdc = EditPDCExterne->text();
     } else {
-        // The available pressure with no external pressure, then the typed one.
-        const FanFormEvaluation atZero = evaluate(QStringLiteral("0"));
-        const double available = atZero.feasible ? strToFloatDef(atZero.eval.donnees.padispo, 0) : 0;
-        if (!atZero.feasible && m_host.variant.refuseWithoutPointAtZero) {
-            // No point even without external pressure: no typed pressure is accepted.
-            m_eval = atZero;
-            showFailure(false);
-            changed();
-            DessinerCourbe();
-            ui::ShowMessage(this, typed + QStringLiteral(" Pa ") + tdm1().Text(QStringLiteral("txt0317")));
-            EditPDCExterne->blockSignals(true);
-            EditPDCExterne->clear();
-            EditPDCExterne->blockSignals(false);
-        } else if (atZero.feasible && pressure > available) {
-            RemplirDatas(QStringLiteral("0"));
-            DessinerCourbe();
-            ui::ShowMessage(this, typed + QStringLiteral(" Pa ") + tdm1().Text(QStringLiteral("txt0317")));
-            EditPDCExterne->blockSignals(true);
-            EditPDCExterne->clear();
-            EditPDCExterne->blockSignals(false);
-        } else {
-            RemplirDatas(typed);
-            DessinerCourbe();
-            m_acceptedPdc = EditPDCExterne->text();
-        }
+        RemplirDatas(typed);
+        DessinerCourbe();
+        m_acceptedPdc = EditPDCExterne->text();
     }
     // Whatever the tick found, the form can be closed again.
     BitBtnWithColor2->setEnabled(true);

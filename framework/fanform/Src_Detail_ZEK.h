@@ -128,6 +128,7 @@ private:
     void changed();
     double roomZ();
     FanFormEvaluation evaluate(const QString& pdcExt);
+    QString pressureCaption() const; // the external pressure's caption, without its suffix
 
     FanFormHost m_host;
     FanHandOver m_none;

@@ -715,6 +715,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9986', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9142', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9150', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9151', '');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9548', '%1: no se acepta «%2». Introduzca una presión de 0 a %3 Pa, la presión disponible del ventilador. Se conserva el valor anterior %4 Pa.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9549', '%1: no se acepta «%2». En este punto de funcionamiento el ventilador no tiene presión disponible para la red de conductos (presión disponible %3 Pa). Se conserva el valor anterior %4 Pa.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9400', 'La biblioteca de selección no da ningún resultado para este ventilador en este punto de funcionamiento.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Los datos de catálogo de estas unidades no son números donde se esperan números; las unidades se omiten: %1');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Ninguna unidad cumple este punto de funcionamiento.');

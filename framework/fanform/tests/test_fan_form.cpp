@@ -5,6 +5,7 @@
 #include <FanFixtures.h>
 #include <FanMessages.h>
 #include <KvControls.h>
+#include <KvMessageAnswer.h>
 #include <KvNumber.h>
 #include <KvStartedDm.h>
 #include <Src_DM1.h>
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace kv;
@@ -367,6 +369,143 @@ TEST(FanForm, ChartGeometryFollowsTheFanCurveAndTheDuty)
         EXPECT_EQ(f.chart().pixelColor(60, rowA), QColor(255, 0, 0));
         EXPECT_EQ(f.chart().pixelColor(60, rowA - 6), QColor(Qt::white));
     }
+}
+
+namespace {
+
+// Types the pressure key by key, as the user does, and waits for the form's evaluation of it
+// (its timer fired and its close button usable again).
+void typePressure(TFrm_Detail_ZEK& f, const QString& text)
+{
+    f.EditPDCExterne->setFocus();
+    f.EditPDCExterne->selectAll();
+    QTest::keyClick(f.EditPDCExterne, Qt::Key_Backspace);
+    QTest::keyClicks(f.EditPDCExterne, text);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Timer1->isActive() && f.BitBtnWithColor2->isEnabled(); }, 10000));
+}
+
+// What the form shows of the fan's point and hands back.
+QStringList figures(TFrm_Detail_ZEK& f, const FanHandOver& st)
+{
+    QStringList out;
+    for (QLabel* l : {f.Label33, f.Label30, f.Label16, f.Label14, f.Label15, f.Label17, f.Label18, f.Label12c})
+        out << l->objectName() + QStringLiteral("=") + l->text();
+    for (int c = 0; c < 8; ++c)
+        out << QStringLiteral("Lw%1=").arg(c) + f.StringGrid2->cell(c, 0);
+    out << QStringLiteral("KWFan=") + st.FanEnCours.KWFan << QStringLiteral("RPMFan=") + st.FanEnCours.RPMFan
+        << QStringLiteral("PstatExtFan=") + st.FanEnCours.PstatExtFan;
+    return out;
+}
+
+std::unique_ptr<TFrm_Detail_ZEK> shownForm(kvtest::StartedDm& s, FanHandOver& st, FakeLibrary* lib, const char* pdcInt)
+{
+    std::unique_ptr<TFrm_Detail_ZEK> f(lib ? new TFrm_Detail_ZEKEBM(*s.dm, host(st, "ZK100P", lib))
+                                           : new TFrm_Detail_ZEK(*s.dm, host(st, "ZK100P")));
+    opened(*f, 6, "1000", pdcInt);
+    f->show(); // the showing evaluates at the stored pressure of the path
+    QApplication::processEvents();
+    return f;
+}
+
+} // namespace
+
+TEST(FanForm, ARefusedExternalPressureKeepsTheLastOneAndItsFigures)
+{
+    kvtest::StartedDm s;
+    const QString caption = s.dm->Text(QStringLiteral("txt0254"));
+    for (const bool library : {false, true}) {
+        SCOPED_TRACE(library ? "library form" : "catalogue form");
+        FakeLibrary lib;
+        FakeLibrary* l = library ? &lib : nullptr;
+        // The references: fresh forms opened on 0 Pa and on 50 Pa.
+        FanHandOver atZeroSt, at50St;
+        at50St.pdcExt.PDCExtP = QStringLiteral("50");
+        QString available;
+        QStringList at50;
+        {
+            kvtest::MessageAnswer quiet;
+            auto zero = shownForm(s, atZeroSt, l, "220");
+            ASSERT_TRUE(zero->feasible());
+            available = zero->Label33->text().trimmed();
+            auto fresh = shownForm(s, at50St, l, "220");
+            ASSERT_TRUE(fresh->feasible());
+            at50 = figures(*fresh, at50St);
+            EXPECT_TRUE(quiet.seen.isEmpty()) << quiet.seen.join(" | ").toStdString();
+        }
+        ASSERT_GT(strToFloat(available), 50.0);
+        FanHandOver st;
+        auto f = shownForm(s, st, l, "220");
+        {
+            kvtest::MessageAnswer none;
+            typePressure(*f, QStringLiteral("50"));
+            EXPECT_TRUE(none.seen.isEmpty()) << none.seen.join(" | ").toStdString();
+        }
+        ASSERT_EQ(figures(*f, st), at50);
+        const QString justAbove = QString::number(strToFloat(available) + 1, 'f', 0);
+        for (const QString& typed : {justAbove, QStringLiteral("99999"), QStringLiteral("1O"), QStringLiteral("12.5"),
+                                     QStringLiteral("-30"), QStringLiteral("-0,5")}) {
+            SCOPED_TRACE(typed.toStdString());
+            kvtest::MessageAnswer answer;
+            typePressure(*f, typed);
+            ASSERT_EQ(answer.seen.size(), 1) << answer.seen.join(" | ").toStdString();
+            // The field, what was typed, the bound and the value kept.
+            EXPECT_EQ(answer.seen[0], s.dm->Text(QStringLiteral("txt9548")).arg(caption, typed, available, QStringLiteral("50")));
+            EXPECT_TRUE(answer.seen[0].startsWith(caption + QStringLiteral(": ")));
+            EXPECT_EQ(f->EditPDCExterne->text(), QStringLiteral("50"));
+            EXPECT_EQ(figures(*f, st), at50);
+            QTest::qWait(300);
+            EXPECT_EQ(answer.seen.size(), 1); // said once, the field not evaluated again
+        }
+        // The available pressure itself is taken.
+        {
+            kvtest::MessageAnswer none;
+            typePressure(*f, available);
+            EXPECT_TRUE(none.seen.isEmpty()) << none.seen.join(" | ").toStdString();
+            EXPECT_EQ(f->EditPDCExterne->text(), available);
+            typePressure(*f, QStringLiteral("50"));
+        }
+        EXPECT_TRUE(f->FormCloseWork());
+        EXPECT_EQ(st.pdcExt.PDCExtP, QStringLiteral("50"));
+        EXPECT_EQ(st.FanPulsion.KWFan, at50St.FanEnCours.KWFan);
+        EXPECT_EQ(st.FanPulsion.PstatExtFan, QStringLiteral("50"));
+    }
+}
+
+TEST(FanForm, NoPressureIsTakenWhenTheFanHasNoneLeftForTheDucts)
+{
+    kvtest::StartedDm s;
+    const QString caption = s.dm->Text(QStringLiteral("txt0254"));
+    FanHandOver ref;
+    double available = 0;
+    {
+        kvtest::MessageAnswer quiet;
+        available = strToFloat(shownForm(s, ref, nullptr, "220")->Label33->text());
+    }
+    ASSERT_GT(available, 30.0);
+    // An internal drop 20 Pa above what the fan has at this airflow: point B is shown.
+    const QByteArray internal = QByteArray::number(220 + int(available) + 20);
+    FanHandOver st;
+    kvtest::MessageAnswer answer;
+    auto f = shownForm(s, st, nullptr, internal.constData());
+    ASSERT_TRUE(f->feasible());
+    const QString left = f->Label33->text().trimmed();
+    ASSERT_LT(strToFloat(left), 0.0);
+    ASSERT_TRUE(answer.seen.isEmpty()) << answer.seen.join(" | ").toStdString();
+    const QString rpm = f->Label16->text();
+    for (const QString& typed : {QStringLiteral("10"), QStringLiteral("abc")}) {
+        SCOPED_TRACE(typed.toStdString());
+        answer.seen.clear();
+        typePressure(*f, typed);
+        ASSERT_EQ(answer.seen.size(), 1) << answer.seen.join(" | ").toStdString();
+        EXPECT_EQ(answer.seen[0], s.dm->Text(QStringLiteral("txt9549")).arg(caption, typed, left, QStringLiteral("0")));
+        EXPECT_EQ(f->EditPDCExterne->text(), QStringLiteral("0"));
+        EXPECT_EQ(f->Label16->text(), rpm);
+    }
+    // No external pressure stays possible: it is what the form shows.
+    answer.seen.clear();
+    typePressure(*f, QStringLiteral("0"));
+    EXPECT_TRUE(answer.seen.isEmpty()) << answer.seen.join(" | ").toStdString();
+    EXPECT_EQ(f->Label16->text(), rpm);
 }
 
 int main(int argc, char** argv)

@@ -343,20 +343,66 @@ TEST(OrnFanForm, TypedPressuresWithoutAPointAreRefused) {
         EXPECT_TRUE(z.isVisible());
         QTest::qWait(400);
         EXPECT_TRUE(z.BitBtnWithColor2->isEnabled());
+        // The message names the field; with no point the form keeps no external pressure.
+        const QString field = pr.dm().Text("txt0254");
         ASSERT_EQ(pr.dialogs.seen.size(), 1) << pr.dialogs.seen.join(" | ").toStdString();
-        EXPECT_EQ(pr.dialogs.seen[0], "10 Pa " + pr.dm().Text("txt0317"));
+        EXPECT_EQ(pr.dialogs.seen[0], field + ": 10 Pa " + pr.dm().Text("txt0317"));
         EXPECT_EQ(z.EditPDCExterne->text(), "");
         pr.dialogs.seen.clear();
         z.EditPDCExterne->setText("1O");
         QTest::qWait(400);
-        QString field = z.Label2->text();
-        field.remove(QStringLiteral(" (A)"));
-        EXPECT_TRUE(pr.dialogs.seen.contains(field.trimmed() + ": " + pr.dm().Text("txt9068").replace("%1", "1O")))
-            << pr.dialogs.seen.join(" | ").toStdString();
+        EXPECT_EQ(pr.dialogs.seen, QStringList{field + ": " + pr.dm().Text("txt9068").replace("%1", "1O")});
+        EXPECT_EQ(z.EditPDCExterne->text(), "");
         EXPECT_TRUE(z.BitBtnWithColor2->isEnabled());
     }, "ORN U0", "5000");
     EXPECT_FALSE(S.FanConfirmed[2]);
     EXPECT_EQ(S.Ventilo3.m3h_A, "0");
+    kv::Frm_Main(pr.dm()).hide();
+    kv::composer::NouveauGroupe(S);
+}
+
+TEST(OrnFanForm, ARefusedPressureNamesTheFieldAndKeepsTheFanAtTheLastOne) {
+    Program pr;
+    auto& S = pr.S();
+    QStringList at50;
+    withFanForm(pr, [&](kv::TFrm_Main&, kv::TFrm_Detail_ZEK& z) {
+        ASSERT_TRUE(z.feasible());
+        const QString available = z.Label33->text().trimmed(); // at 0 Pa
+        ASSERT_GT(num(available), 50.0);
+        auto shown = [&] {
+            return QStringList{z.Label16->text(), z.Label14->text(), z.Label15->text(), z.Label33->text(),
+                               z.StringGrid2->cell(0, 0)};
+        };
+        const QStringList at0 = shown();
+        auto type = [&](const QString& text) {
+            z.EditPDCExterne->setFocus();
+            z.EditPDCExterne->selectAll();
+            QTest::keyClick(z.EditPDCExterne, Qt::Key_Backspace);
+            QTest::keyClicks(z.EditPDCExterne, text);
+            QTest::qWait(400);
+        };
+        pr.dialogs.seen.clear();
+        type("50");
+        EXPECT_TRUE(pr.dialogs.seen.isEmpty()) << pr.dialogs.seen.join(" | ").toStdString();
+        at50 = shown();
+        ASSERT_NE(at50, at0);
+        const QString field = pr.dm().Text("txt0254");
+        const QString justAbove = QString::number(num(available) + 1, 'f', 0);
+        for (const QString& typed : {justAbove, QStringLiteral("1O"), QStringLiteral("-30")}) {
+            SCOPED_TRACE(typed.toStdString());
+            pr.dialogs.seen.clear();
+            type(typed);
+            EXPECT_EQ(pr.dialogs.seen, QStringList{pr.dm().Text("txt9548").arg(field, typed, available, "50")});
+            EXPECT_EQ(z.EditPDCExterne->text(), "50");
+            EXPECT_EQ(shown(), at50);
+            EXPECT_TRUE(z.BitBtnWithColor2->isEnabled());
+        }
+    });
+    EXPECT_TRUE(S.FanConfirmed[2]);
+    // The closing hands back the fan at 50 Pa (the point shown is A: some pressure is left).
+    ASSERT_EQ(at50.size(), 5);
+    EXPECT_EQ(S.Ventilo3.watt_A, at50[1]);
+    EXPECT_EQ(S.Ventilo3.pa_A, "50");
     kv::Frm_Main(pr.dm()).hide();
     kv::composer::NouveauGroupe(S);
 }

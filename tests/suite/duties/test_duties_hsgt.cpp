@@ -96,6 +96,10 @@ TEST(DutyInputs, HsgtExchangerFanFormAndTestRoomAnswerImpossibleValuesOnce) {
                 if (!fan) return w.fail(QStringLiteral("not the fan form"));
                 waitForEvaluation(w, fan);
                 messages.take();
+                // The fan's available pressure without external pressure: the bound of the field.
+                if (!fan->EditPDCExterne->text().isEmpty() && fan->EditPDCExterne->text() != QLatin1String("0"))
+                    w.fail(QStringLiteral("the fan form opens with %1 Pa").arg(fan->EditPDCExterne->text()));
+                const QString available = fan->Label33->text().trimmed();
                 w.step(QStringLiteral("50 Pa typed as the external pressure"));
                 duties::typeKeys(w, fan->EditPDCExterne, QStringLiteral("50"));
                 waitForEvaluation(w, fan);
@@ -106,7 +110,7 @@ TEST(DutyInputs, HsgtExchangerFanFormAndTestRoomAnswerImpossibleValuesOnce) {
                 waitForEvaluation(w, fan);
                 QString name = fan->Label2->text();
                 name.remove(QStringLiteral(" (A)"));
-                const QString expected = dm.Text(QStringLiteral("txt9219")).arg(name.trimmed(), "50");
+                const QString expected = dm.Text(QStringLiteral("txt9548")).arg(name.trimmed(), "-30", available, "50");
                 if (const QStringList said = messages.take(); said != QStringList{expected})
                     w.fail(QStringLiteral("said \"%1\" instead of once \"%2\"").arg(said.join(u'|'), expected));
                 if (fan->EditPDCExterne->text() != QLatin1String("50") || fan->Label16->text() != rpm)

@@ -298,12 +298,13 @@ LoopResult onStartForm(ProgramSession& s, const std::function<void(Walk&, kv::TF
 
 } // namespace
 
-// ORN: "abc" typed as the fan form's external pressure is answered naming that field and what
-// was typed (it said "The airflow or a pressure is not a valid number.").
+// ORN: "abc" typed as the fan form's external pressure is answered naming that field, what was
+// typed and the pressure the fan has available (it said "The airflow or a pressure is not a
+// valid number.").
 TEST(ComposerMends, OrnFanFormNamesTheFieldOfAPressureThatIsNoNumber) {
     ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
     QStringList said;
-    QString caption;
+    QString caption, available, kept;
     const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu*, kv::ComposerStartPart* part) {
         openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
             addModule(w, f, "BtnType8", QStringLiteral("450001"));
@@ -314,6 +315,11 @@ TEST(ComposerMends, OrnFanFormNamesTheFieldOfAPressureThatIsNoNumber) {
                     auto* pressure = forms::child<QLineEdit>(w, fan, "EditPDCExterne");
                     if (!ok || !pressure || !waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
                     if (auto* label = forms::child<QLabel>(w, fan, "Label2")) caption = label->text().remove(QStringLiteral(" (A)")).trimmed();
+                    // The bound the message gives: the pressure the fan has without external pressure.
+                    if (!pressure->text().isEmpty() && pressure->text() != QLatin1String("0"))
+                        w.fail(QStringLiteral("the fan form opens with %1 Pa").arg(pressure->text()));
+                    if (auto* label = forms::child<QLabel>(w, fan, "Label33")) available = label->text().trimmed();
+                    kept = pressure->text().isEmpty() ? QStringLiteral("0") : pressure->text();
                     duties::MessageWatch messages;
                     w.step(QStringLiteral("abc typed as the external pressure"));
                     duties::typeKeys(w, pressure, QStringLiteral("abc"), false);
@@ -329,7 +335,8 @@ TEST(ComposerMends, OrnFanFormNamesTheFieldOfAPressureThatIsNoNumber) {
     });
     EXPECT_TRUE(r.ok()) << r.report();
     ASSERT_FALSE(caption.isEmpty());
-    EXPECT_EQ(said, QStringList{caption + QStringLiteral(": ") + s.dm().Text(QStringLiteral("txt9068")).replace(QStringLiteral("%1"), QStringLiteral("abc"))})
+    ASSERT_FALSE(available.isEmpty());
+    EXPECT_EQ(said, QStringList{s.dm().Text(QStringLiteral("txt9548")).arg(caption, QStringLiteral("abc"), available, kept)})
         << said.join(u'|').toStdString();
 }
 

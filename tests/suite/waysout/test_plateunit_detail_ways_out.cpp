@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -248,7 +249,7 @@ struct Round {
 std::vector<Round> roundsOf(Detail d) {
     switch (d) {
     case Detail::SupplyFan:
-        // 5000 Pa is more than the fan has: refused, the form left with no external pressure.
+        // 5000 Pa is more than the fan has: refused, the form left with the 100 Pa before it.
         return {{6, QStringLiteral("40"), Way::Button}, {6, QStringLiteral("70"), Way::CloseBox}, {6, QStringLiteral("100"), Way::Escape},
                 {6, QStringLiteral("5000"), Way::Escape}};
     case Detail::ExtractFan:
@@ -345,11 +346,19 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
                         const QString& left = round.zone == 6 ? set.supply : set.extract;
                         if (!left.isEmpty() && fan->EditPDCExterne->text() != left)
                             w.fail(QStringLiteral("the fan form opens with %1 Pa, %2 Pa left").arg(fan->EditPDCExterne->text(), left));
-                        // A pressure beyond what the fan has is refused once and the field emptied:
-                        // the fan's point is that of no external pressure.
+                        // A pressure beyond what the fan has is refused once, by a message naming
+                        // the field and the fan's available pressure (that left at the pressure
+                        // shown plus that pressure); the field and the fan's point stay those of
+                        // the pressure the form showed.
                         const bool refused = round.value.toInt() > 1000;
+                        const QString before = fan->EditPDCExterne->text().isEmpty() ? QStringLiteral("0") : fan->EditPDCExterne->text();
+                        const QStringList figuresBefore{fan->Label16->text(), fan->Label14->text()};
                         if (refused) {
-                            replaced = round.value + QStringLiteral(" Pa ") + s.dm().Text(QStringLiteral("txt0317"));
+                            QString caption = fan->Label2->text();
+                            caption.remove(QStringLiteral(" (A)"));
+                            const int available = int(std::lround(fan->Label33->text().toDouble() + before.toDouble()));
+                            replaced = s.dm().Text(QStringLiteral("txt9548"))
+                                           .arg(caption.trimmed(), round.value, QString::number(available), before);
                             none.reset();
                             answers.emplace();
                         }
@@ -362,9 +371,12 @@ TEST_P(PlateDetailWaysOut, LeftEveryWayThenPrinted) {
                             answers.reset();
                             none.emplace(w);
                         }
-                        if (fan->EditPDCExterne->text() != (refused ? QString() : round.value))
+                        if (fan->EditPDCExterne->text() != (refused ? before : round.value))
                             w.fail(QStringLiteral("the fan form shows %1 Pa").arg(fan->EditPDCExterne->text()));
-                        (round.zone == 6 ? set.supply : set.extract) = refused ? QStringLiteral("0") : round.value;
+                        if (refused && QStringList{fan->Label16->text(), fan->Label14->text()} != figuresBefore)
+                            w.fail(QStringLiteral("the refusal changed the fan's point from %1 to %2 rpm")
+                                       .arg(figuresBefore[0], fan->Label16->text()));
+                        (round.zone == 6 ? set.supply : set.extract) = refused ? before : round.value;
                         shown.figures = {fan->Label16->text(), fan->Label14->text()};
                         close = fan->BitBtnWithColor2;
                     } else if (auto* hr = dynamic_cast<kv::TFrm_detail_HR*>(f)) {

@@ -11,6 +11,7 @@
 #include <Src_Main.h>
 
 #include <QApplication>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace hsgt;
@@ -100,23 +101,6 @@ TEST(FanForm, PressureEditIsDebouncedAndHandedBackOnClose)
     EXPECT_FALSE(again->BitBtnWithColor2->isEnabled());
     test::wait(350);
     EXPECT_EQ(again->Label16->text(), r.display.rpm);
-}
-
-TEST(FanForm, PressureAboveTheAvailableOneIsRefused)
-{
-    Env env;
-    env.setDutyFor("450 GT L");
-    auto f = fanForm(env, 3, "500", "180");
-    ASSERT_TRUE(f->feasible());
-    env.messages.clear();
-    f->EditPDCExterne->setText("5000");
-    test::wait(350);
-    ASSERT_FALSE(env.messages.isEmpty());
-    EXPECT_EQ(env.messages.first(), "5000 Pa " + env.dm().Text("txt0317"));
-    EXPECT_TRUE(f->EditPDCExterne->text().isEmpty());
-    test::wait(350);
-    EXPECT_TRUE(f->BitBtnWithColor2->isEnabled());
-    EXPECT_EQ(env.st().FluxCourant, "EXTRACTION");
 }
 
 TEST(FanForm, UnreachablePointGivesItsMessageAndLeavesTheFanUnconfirmed)
@@ -220,27 +204,6 @@ TEST(FanForm, FanWithItsSoundDataSaysNothing)
     EXPECT_TRUE(env.st().sound.pulsionValid);
 }
 
-TEST(FanForm, PressureThatIsNotANumberIsRefusedAndTheFormStaysAtZero)
-{
-    Env env;
-    env.setDutyFor("450 GT L");
-    auto f = fanForm(env, 6, "500", "180");
-    const QString rpm = f->Label16->text();
-    env.messages.clear();
-    f->EditPDCExterne->setText("12.5"); // a full stop is not the program's decimal separator
-    test::wait(350);
-    // the message names the field and the text typed
-    QString field = f->Label2->text();
-    field.remove(QStringLiteral(" (A)"));
-    EXPECT_EQ(env.messages.value(0),
-              field.trimmed() + ": " + env.dm().Text("txt9068").replace("%1", "12.5"));
-    EXPECT_FALSE(field.trimmed().isEmpty());
-    EXPECT_TRUE(f->EditPDCExterne->text().isEmpty());
-    EXPECT_EQ(f->Label16->text(), rpm);
-    test::wait(350);
-    EXPECT_TRUE(f->BitBtnWithColor2->isEnabled());
-}
-
 TEST(SampleCatalogue, EverySizesFansReachTheDutyOfTheMiddleOfTheirRange)
 {
     Env env;
@@ -261,31 +224,59 @@ TEST(SampleCatalogue, EverySizesFansReachTheDutyOfTheMiddleOfTheirRange)
     }
 }
 
-TEST(FanForm, ANegativeExternalPressureIsRefusedAndThePressureEvaluatedKept)
+TEST(FanForm, ARefusedExternalPressureNamesTheFieldAndKeepsThePressureEvaluated)
 {
     Env env;
     env.setDutyFor("450 GT L");
+    // The references: the available pressure of a fresh form without external pressure and
+    // the figures of a fresh form opened on 50 Pa.
+    const QString available = fanForm(env, 6, "500", "180")->Label33->text().trimmed();
+    ASSERT_GT(kv::strToFloat(available), 50.0);
+    env.dm().PDCExtP() = "50";
+    QStringList at50;
+    {
+        auto fresh = fanForm(env, 6, "500", "180");
+        ASSERT_EQ(fresh->EditPDCExterne->text(), "50");
+        at50 = {fresh->Label16->text(), fresh->Label14->text(), fresh->Label15->text(), fresh->Label33->text(),
+                fresh->Label12c->text(), fresh->StringGrid7->cell(0, 0), fresh->Label52->text()};
+        test::wait(350);
+    }
+    env.dm().PDCExtP().clear();
     auto f = fanForm(env, 6, "500", "180");
     ASSERT_TRUE(f->feasible());
-    f->EditPDCExterne->setText("50");
-    test::wait(350);
-    const QString rpm = f->Label16->text();
-    for (const char* typed : {"-30", "-0,5", "-2147483647"}) {
-        env.messages.clear();
-        f->EditPDCExterne->setText(QString::fromLatin1(typed));
+    auto shown = [&] {
+        return QStringList{f->Label16->text(), f->Label14->text(), f->Label15->text(), f->Label33->text(),
+                           f->Label12c->text(), f->StringGrid7->cell(0, 0), f->Label52->text()};
+    };
+    auto type = [&](const QString& text) {
+        f->EditPDCExterne->setFocus();
+        f->EditPDCExterne->selectAll();
+        QTest::keyClick(f->EditPDCExterne, Qt::Key_Backspace);
+        QTest::keyClicks(f->EditPDCExterne, text);
         test::wait(350);
-        ASSERT_EQ(env.messages.size(), 1) << typed;
-        QString caption = f->Label2->text();
-        caption.remove(" (A)");
-        EXPECT_EQ(env.messages.first(), env.dm().Text("txt9219").arg(caption.trimmed(), "50"));
-        EXPECT_EQ(f->EditPDCExterne->text(), "50") << typed;
-        EXPECT_EQ(f->Label16->text(), rpm) << typed; // the evaluation at 50 Pa stays
+    };
+    type("50");
+    ASSERT_EQ(shown(), at50);
+    const QString caption = env.dm().Text("txt0254");
+    const QString justAbove = QString::number(kv::strToFloat(available) + 1, 'f', 0);
+    // too high, letters, a full stop (not the program's decimal separator), negative
+    for (const QString& typed : {justAbove, QStringLiteral("5000"), QStringLiteral("abc"), QStringLiteral("12.5"),
+                                 QStringLiteral("-30"), QStringLiteral("-0,5"), QStringLiteral("-2147483647")}) {
+        SCOPED_TRACE(typed.toStdString());
+        env.messages.clear();
+        type(typed);
+        ASSERT_EQ(env.messages.size(), 1) << env.messages.join(" | ").toStdString();
+        EXPECT_EQ(env.messages.first(), env.dm().Text("txt9548").arg(caption, typed, available, "50"));
+        EXPECT_EQ(f->EditPDCExterne->text(), "50");
+        EXPECT_EQ(shown(), at50); // the fan at 50 Pa, not at 0 Pa
         EXPECT_TRUE(f->BitBtnWithColor2->isEnabled());
         test::wait(350);
-        EXPECT_EQ(env.messages.size(), 1) << typed; // said once
+        EXPECT_EQ(env.messages.size(), 1); // said once
     }
     f->BitBtnWithColor2->click();
     EXPECT_EQ(env.dm().PDCExtP(), "50");
+    EXPECT_EQ(env.st().FanPulsion.PstatExtFan, "50");
+    EXPECT_EQ(env.st().FanPulsion.RPMFan, at50[0]);
 }
 
 TEST(FanForm, TheTestRoomKeepsTheExternalPressureTypedBeforeIt)
