@@ -251,13 +251,17 @@ struct DesignationMarker {
 };
 
 // The markers by program: most ranges name every heater row they mark; VENTRA HS leaves a
-// plain "IBA" row (a hot-water coil without its kind) without a text.
+// plain "IBA" row (a hot-water coil without its kind) without a text, and LUMERA DV MODA,
+// which has no hot-water coil, any "IBA" row.
 const std::vector<DesignationMarker>& designationMarkers(const QString& program)
 {
     static const std::vector<DesignationMarker> common{{"IBA", true}, {"KW", true}};
-    static const std::vector<DesignationMarker> hs{
-        {"KW_IN", true}, {"IBA", false}, {"IBA_2H", true}, {"IBA_4H", true}, {"KW_OUT", true}};
-    return program == QLatin1String("VENTRAHS") ? hs : common;
+    static const std::map<QString, std::vector<DesignationMarker>> own{
+        {QStringLiteral("VENTRAHS"), {{"KW_IN", true}, {"IBA", false}, {"IBA_2H", true}, {"IBA_4H", true}, {"KW_OUT", true}}},
+        {QStringLiteral("LUMERADVMODA"), {{"IBA", false}, {"KW_IN", true}, {"KW_OUT", true}}},
+    };
+    const auto it = own.find(program);
+    return it == own.end() ? common : it->second;
 }
 
 // What a label says besides its heater markers.

@@ -822,6 +822,9 @@ TEST(CatalogueRules, EveryArticleOfAPriceRowShowsADesignation)
         {"VENTRAHS", "870602", "IBA_2H", false},
         {"VENTRAHS", "850600", "KW_IN", false},
         {"VENTRAHS", "900620", "Set of feet IBA", false},
+        // LUMERA DV MODA has no hot-water coil: an "IBA" row keeps no text.
+        {"LUMERADVMODA", "870602", "IBA", true},
+        {"LUMERADVMODA", "850600", "IBA KW_IN", false},
     };
     for (const Row& row : rows) {
         Tree t;
