@@ -23,8 +23,10 @@ int catalogueDetailLines(const QVector<PrixRow>& rows, int nodessin, const std::
             if (kwIn) l.text = MarkedLine(r.libelle, markers->kwIn);
             if (kwOut) l.text = MarkedLine(r.libelle, markers->kwOut);
             if (gd) l.text = MarkedLine(r.libelle, *markers->silencer);
-        } else if (k <= 5) {
-            l.text = d[size_t(k - 1)] + u' ' + WithoutHeaterMarkers(r.libelle);
+        } else {
+            // Rows past the fifth take no description but keep their label: no article
+            // without a designation.
+            l.text = (k <= 5 ? d[size_t(k - 1)] : QString()) + u' ' + WithoutHeaterMarkers(r.libelle);
         }
         l.price = LinePrice(r.prix, s);
         l.currency = s.devise;

@@ -23,7 +23,7 @@ struct LineMarkers {
 
 // Appends the prix rows of drawing number `nodessin` to `lines`: article code, text, price,
 // currency, delivery time, mounted flag. A row without a marker reads description k + " " +
-// LIBELLE for its first five rows (k = 1 .. 5) and nothing after; with `markers` a row that
+// LIBELLE for its first five rows (k = 1 .. 5) and " " + LIBELLE after; with `markers` a row that
 // holds markers takes their texts, tested in the order IBA, KW_IN, KW_OUT, GD (the last match
 // wins). -1 writes nothing, and so does 9999 in a grid without markers (the section grids).
 // Returns the number of lines written.

@@ -65,6 +65,9 @@ int appendDrawingLines(const QVector<PrixRow>& rows, int nodessin, const LineTex
         PriceLine l;
         l.code = r.codeId;
         const int described = t.heaterRules ? t.describedRows : 3;
+        // Rows past the described ones take no description but keep their label: no article
+        // without a designation.
+        auto describedText = [&](int k) { return k <= described ? t.description[size_t(k - 1)] : QString(); };
         bool marked = false;
         std::optional<QString> marker;
         for (const LineMarker& m : t.markers) {
@@ -76,13 +79,13 @@ int appendDrawingLines(const QVector<PrixRow>& rows, int nodessin, const LineTex
         if (marked) {
             if (marker) l.text = MarkedLine(r.libelle, *marker);
         } else if (!t.markers.empty()) {
-            if (n <= described) l.text = MarkedLine(r.libelle, t.description[size_t(n - 1)]);
+            l.text = MarkedLine(r.libelle, describedText(n));
         } else if (t.heaterRules && r.libelle.contains(t.electricMarker))
             l.text = MarkedLine(r.libelle, t.postHeatingCaption + u'(' + t.electricItem + u')');
         else if (t.heaterRules && r.libelle.contains(QLatin1String("IBA")))
             l.text = MarkedLine(r.libelle, t.postHeatingCaption + u'(' + t.hotWaterItem + u')');
-        else if (n <= described)
-            l.text = MarkedLine(r.libelle, t.description[size_t(n - 1)]);
+        else
+            l.text = MarkedLine(r.libelle, describedText(n));
         l.price = LinePrice(r.prix, s);
         l.currency = s.devise;
         l.delai = r.delaiMin;

@@ -40,8 +40,8 @@ struct LineTexts {
     std::array<QString, 5> description;
     QString postHeatingCaption, hotWaterItem, electricItem;
     bool heaterRules = true; // false: the coil section's grid (no IBA/KW_OUT rule, rows 1 to 3)
-    // Rows of a drawing number that take a description with the heater rules (later rows have
-    // no text), and the LIBELLE part that marks an electric heater row.
+    // Rows of a drawing number that take a description with the heater rules (later rows show
+    // their LIBELLE alone), and the LIBELLE part that marks an electric heater row.
     int describedRows = 4;
     QString electricMarker = QStringLiteral("KW_OUT");
     // A range's own marker rows in place of the IBA/KW_OUT rule: a row holding any marker

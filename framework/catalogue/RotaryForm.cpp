@@ -386,7 +386,9 @@ void RotaryCatalogueForm::detailLines(PriceGrid& g, LineControl control, int idx
             l.text = MarkedLine(r.libelle, heater + u'(' + wwRadioGroup8->itemText(wwRadioGroup8->itemIndex()) + u')');
         else if (unitGrid && r.libelle.contains(QLatin1String("IBA")))
             l.text = MarkedLine(r.libelle, heater + u'(' + wwRadioGroup8->itemText(1) + u')');
-        else if (k <= 5)
+        else
+            // Rows past the fifth take no description but keep their label: no article
+            // without a designation.
             l.text = (k <= 2 ? texts[size_t(k - 1)] : QString()) + u' ' + WithoutHeaterMarkers(r.libelle);
         l.price = LinePrice(r.prix, s);
         l.currency = s.devise;

@@ -141,6 +141,9 @@ void checkPressures(const Catalogue& c, Report& r);
 void checkOptions(const Catalogue& c, Report& r);
 // The base articles of a size: the same in every combination of its configuration form.
 void checkBaseArticles(const Catalogue& c, Report& r);
+// Every article of a price row shows a designation: a label of its own or the heater text
+// the price rules give its marker.
+void checkDesignations(const Catalogue& c, Report& r);
 // Exchanger symbols of the plans and heater layers of the unit pictures.
 void checkDrawings(const Catalogue& c, Report& r);
 // The dimensions of the plan drawings at their scale.

@@ -444,6 +444,7 @@ Report checkCatalogue(const Catalogue& c)
     checkPressures(c, r);
     checkOptions(c, r);
     checkBaseArticles(c, r);
+    checkDesignations(c, r);
     checkDrawings(c, r);
     checkPlans(c, r);
     return r;

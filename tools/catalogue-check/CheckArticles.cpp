@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace kv::check {
 
 namespace {
@@ -230,6 +232,85 @@ void checkBaseArticles(const Catalogue& c, Report& r)
             if (!partial.isEmpty())
                 r.add(p.key, Kind::Article, QStringLiteral("%1: base articles missing from some combinations of its drawings: %2")
                                                 .arg(model, partial.join(QStringLiteral("; "))));
+        }
+    }
+}
+
+} // namespace kv::check
+
+namespace kv::check {
+
+namespace {
+
+// A heater marker of a price row's label and whether the price rules of the unit grid give
+// it a text of its own (the chosen heater's caption and item); the last marker a label holds
+// decides.
+struct DesignationMarker {
+    const char* contains;
+    bool text;
+};
+
+// The markers by program: most ranges name every heater row they mark; VENTRA HS leaves a
+// plain "IBA" row (a hot-water coil without its kind) without a text, and LUMERA DV MODA,
+// which has no hot-water coil, any "IBA" row.
+const std::vector<DesignationMarker>& designationMarkers(const QString& program)
+{
+    static const std::vector<DesignationMarker> common{{"IBA", true}, {"KW", true}};
+    static const std::map<QString, std::vector<DesignationMarker>> own{
+        {QStringLiteral("VENTRAHS"), {{"KW_IN", true}, {"IBA", false}, {"IBA_2H", true}, {"IBA_4H", true}, {"KW_OUT", true}}},
+        {QStringLiteral("LUMERADVMODA"), {{"IBA", false}, {"KW_IN", true}, {"KW_OUT", true}}},
+    };
+    const auto it = own.find(program);
+    return it == own.end() ? common : it->second;
+}
+
+// What a label says besides its heater markers.
+QString withoutMarkers(const QString& label)
+{
+    static const QRegularExpression marker(QStringLiteral("(^|\\s)(IBA_2H|IBA_4H|IBA|KW_IN|KW_OUT)(?=\\s|$)"));
+    QString out = label;
+    out.replace(marker, QStringLiteral("\\1"));
+    return out.simplified();
+}
+
+} // namespace
+
+void checkDesignations(const Catalogue& c, Report& r)
+{
+    for (const CheckedProgram& p : c.programs()) {
+        const CatalogueDb& db = c.product(p);
+        const QString t = db.table(QStringLiteral("prix"));
+        if (t.isEmpty() || !db.hasColumn(t, QStringLiteral("CODEID")) || !db.hasColumn(t, QStringLiteral("LIBELLE")))
+            continue;
+        const bool byDrawing = db.hasColumn(t, QStringLiteral("NODESSIN")) && db.hasColumn(t, QStringLiteral("TYPEHR"));
+        const DbRows rows = db.select(QStringLiteral("SELECT %1CODEID, LIBELLE FROM %2 ORDER BY rowid")
+                                          .arg(byDrawing ? QStringLiteral("TYPEHR, NODESSIN, ") : QString(), ident(t)));
+        const auto& markers = designationMarkers(p.key);
+        QStringList bare;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QString code = rows.text(i, QStringLiteral("CODEID")).trimmed();
+            // A row without an article code is no price line (a section's outline).
+            if (code.isEmpty())
+                continue;
+            const QString label = rows.text(i, QStringLiteral("LIBELLE"));
+            if (!withoutMarkers(label).isEmpty())
+                continue;
+            std::optional<bool> text;
+            for (const DesignationMarker& m : markers)
+                if (label.contains(QLatin1String(m.contains)))
+                    text = m.text;
+            if (text.value_or(false))
+                continue;
+            const QString where = byDrawing ? QStringLiteral(" (%1, %2)").arg(rows.text(i, QStringLiteral("TYPEHR")),
+                                                                             rows.text(i, QStringLiteral("NODESSIN")))
+                                            : QString();
+            bare << QStringLiteral("%1 \"%2\"%3").arg(code, label, where);
+        }
+        if (!bare.isEmpty()) {
+            const int shown = std::min<int>(int(bare.size()), 12);
+            r.add(p.key, Kind::Article, QStringLiteral("%1 price lines show an article without a designation: %2%3")
+                                            .arg(bare.size()).arg(bare.mid(0, shown).join(QStringLiteral(", ")))
+                                            .arg(bare.size() > shown ? QStringLiteral(", …") : QString()));
         }
     }
 }

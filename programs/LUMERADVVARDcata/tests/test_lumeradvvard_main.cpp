@@ -78,7 +78,8 @@ TEST(LumeraDvVardMain, DescriptionsOfTheFirstFourLinesAndTheHeaterMarkers) {
     EXPECT_EQ(f->drawingNumber(), 2001);
     ASSERT_EQ(codes(*f).size(), 6); // five unit lines and the pump
     for (int r = 0; r < 4; ++r) EXPECT_TRUE(cell(*f, 1, r).endsWith(' ')) << r; // LIBELLE + " " + no description
-    EXPECT_EQ(cell(*f, 1, 4), "");
+    // The fifth line takes no description but keeps its label.
+    EXPECT_EQ(cell(*f, 1, 4), pr.text("txt9329") + " ");
     f->wwRadioGroup1->clickItem(1);
     f->wwRadioGroup8->clickItem(1); // hot water
     EXPECT_EQ(f->drawingNumber(), 2004);
@@ -180,7 +181,7 @@ TEST(LumeraDvVardMain, PriceGridGrowsPastThirteenLines) {
         double sum = 0;
         for (int r = 0; r < last; ++r) sum += kv::strToFloatDef(cell(*f, 2, r), 0);
         EXPECT_NEAR(kv::strToFloat(cell(*f, 2, last)), sum, 0.01) << c.unitLines;
-        EXPECT_EQ(cell(*f, 1, 4), ""); // no description from the fifth line on
+        EXPECT_EQ(cell(*f, 1, 4), "Part "); // no description from the fifth line on, the label kept
         EXPECT_EQ(pr.cat().S.PoidsUnite, QString::number(c.unitLines) + ",0");
     }
 }

@@ -121,8 +121,9 @@ TEST(DvVardRules, LinesOfTheUnitWithMarkersAndTotal) {
     ASSERT_EQ(g.lines.size(), 11);
     EXPECT_EQ(g.lines[0].text, " Part 1");
     EXPECT_EQ(g.lines[4].text, " Part 5");
-    EXPECT_EQ(g.lines[5].text, "");
-    EXPECT_EQ(g.lines[6].text, "");
+    // Past the fifth row no description, the label kept.
+    EXPECT_EQ(g.lines[5].text, " Part 6");
+    EXPECT_EQ(g.lines[6].text, " Part 7");
     // The heater rows print their heater's text, not the rules' markers.
     const QString post = " <txt0533> (<txt0620> - 3x400V)";
     EXPECT_EQ(g.lines[7].text, " <txt0794> (<txt0620> - 3x400V)");

@@ -256,8 +256,9 @@ TEST(VentraDvVardStart, PricesAndQcCodeFromTheSampleCatalogue) {
         ventradvvard::dvvardPrix(readPrixRows(r.dm(), "VOVAz10"), plain, {"VOVAz10", priceSettings(r.dm()), T, {}});
     ASSERT_EQ(seven.lines.size(), 7);
     EXPECT_EQ(seven.lines[4].text, " " + T("txt9329"));
-    EXPECT_EQ(seven.lines[5].text, "");
-    EXPECT_EQ(seven.lines[6].text, "");
+    // The sixth and seventh rows take no description but keep their labels.
+    EXPECT_EQ(seven.lines[5].text, " " + T("txt9319"));
+    EXPECT_EQ(seven.lines[6].text, " " + T("txt9339"));
     // The coil section with the valve kit of application 5.
     c.coilApplication = 5;
     c.bal = 1;

@@ -48,6 +48,17 @@ struct Program {
         if (!extract.isEmpty()) start().Edit4->setText(extract);
     }
     kv::TDM1& dm() { return *run.DM1; }
+    // A fixture row of the product database's price table.
+    void addPrice(const QString& model, int nodessin, const QString& code, const QString& label, double price) {
+        dm().KalvorGroupSession.exec(QStringLiteral("DatasVENTRAHScata"),
+                                     QStringLiteral("INSERT INTO prix (TYPEHR, NODESSIN, CODEID, LIBELLE, PRIX, DELAImin, MONTE) "
+                                                    "VALUES (:t, :n, :c, :l, :p, '4', 0)"),
+                                     {{QStringLiteral("t"), model},
+                                      {QStringLiteral("n"), nodessin},
+                                      {QStringLiteral("c"), code},
+                                      {QStringLiteral("l"), label},
+                                      {QStringLiteral("p"), price}});
+    }
     kv::CatalogueData& cat() { return *dm().Catalogue; }
     kv::TFrm_Menu& start() { return *static_cast<kv::TFrm_Menu*>(run.mainForm.get()); }
     std::unique_ptr<ventrahs::TFrm_Main> open(const QString& model) {

@@ -168,11 +168,26 @@ TEST(VentraHsMain, FiveLineDrawingAndPrices) {
     ASSERT_EQ(codes(*f).size(), 5);
     EXPECT_EQ(cell(*f, 1, 1), pr.dm().Text("txt9326") + " ");
     EXPECT_EQ(cell(*f, 1, 2), pr.dm().Text("txt9327") + " ");
-    EXPECT_EQ(cell(*f, 1, 3), ""); // "IBA" without a heater kind: no text
-    EXPECT_EQ(cell(*f, 1, 4), ""); // a fifth line has no text
+    EXPECT_EQ(cell(*f, 1, 3), pr.dm().Text("txt9329") + " ");
+    // A fifth line takes no description but keeps its label: no article without designation.
+    EXPECT_EQ(cell(*f, 1, 4), pr.dm().Text("txt9328") + " ");
     // 1000 at rate 1,1, coefficient 0,9 and mark-up 1,2: 1188,00.
     EXPECT_EQ(kv::LinePrice(1000, kv::priceSettings(pr.dm())), "1188,00");
     EXPECT_EQ(cell(*f, 2, 0), kv::LinePrice(2900 + 1240, kv::priceSettings(pr.dm())));
+}
+
+// A plain "IBA" row (a hot-water coil without its kind) is a marker row without a text of
+// its own, whatever its place.
+TEST(VentraHsMain, PlainIbaRowTakesNoText) {
+    Program pr;
+    pr.addPrice("VTHS06", 3001, "900690", "IBA", 20);
+    auto f = pr.open("VTHS06");
+    f->wwRadioGroupRL->setItemIndex(0);
+    f->wwCheckBoxPompe->setChecked(false);
+    ASSERT_EQ(f->drawingNumber(), 3001);
+    ASSERT_EQ(codes(*f).size(), 6);
+    EXPECT_EQ(cell(*f, 0, 5), "900690");
+    EXPECT_EQ(cell(*f, 1, 5), "");
 }
 
 TEST(VentraHsMain, ColdClimateLinesAndInterlocks) {

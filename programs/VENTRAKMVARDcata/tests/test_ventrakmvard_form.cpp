@@ -386,6 +386,46 @@ TEST(VentraKmVardMain, PointingAtTheDrawnPostHeaterNamesIt) {
             }
 }
 
+// The supply stream on one side for both hands: the connection captioned as the supply air
+// outlet sits above the end of the unit where the picture draws the post-heater (and the
+// supply fan), the outdoor air inlet above the other end. The captions name corners of the
+// unit seen from above (back and front), so only the end, not the deck, is compared.
+TEST(VentraKmVardMain, SupplyOutletCaptionAboveTheEndWithTheDrawnPostHeater) {
+    Program r;
+    const QColor hotWater(0xf6, 0xd0, 0xc8);
+    // The connection groups 3 .. 6 and their pictures.
+    const int pictureOf[4] = {1, 2, 4, 5};
+    for (const char* model : {"VTKMt 05", "VTKMt 13"})
+        for (int hand = 0; hand <= 1; ++hand) {
+            SCOPED_TRACE(QStringLiteral("%1, hand %2").arg(model).arg(hand).toStdString());
+            auto f = r.open(model);
+            f->wwRadioGroupRL->clickItem(hand);
+            f->wwRadioGroup8->clickItem(1);
+            QWidget* unit = f->Image[3];
+            const QImage shown = unit->grab().toImage();
+            QRect drawn;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (shown.pixelColor(x, y) == hotWater) drawn = drawn.united(QRect(x, y, 1, 1));
+            ASSERT_FALSE(drawn.isEmpty()) << f->pictureShown(3).toStdString();
+            // Ends by the unit's middle, in the form's coordinates.
+            const int middle = unit->mapTo(f.get(), unit->rect().center()).x();
+            const bool heaterRight = unit->mapTo(f.get(), drawn.center()).x() > middle;
+            auto endOf = [&](const char* key) {
+                for (int g = 0; g < 4; ++g)
+                    if (f->wwRadioGroupConn[size_t(g)]->title().trimmed() == r.T(key)) {
+                        QWidget* p = f->Image[size_t(pictureOf[g])];
+                        return p->mapTo(f.get(), p->rect().center()).x() > middle ? 1 : 0;
+                    }
+                return -1;
+            };
+            EXPECT_EQ(endOf("txt0510"), heaterRight ? 1 : 0) << "heater at " << drawn.center().x() << " of " << shown.width();
+            EXPECT_EQ(endOf("txt0508"), heaterRight ? 0 : 1);
+            // The hand mirrors the unit: the right hand heats at its right end.
+            EXPECT_EQ(heaterRight, hand == 0);
+        }
+}
+
 TEST(VentraKmVardMain, ConnectionPictureZonesAndHints) {
     Program r;
     auto f = r.open("VTKMt 13");

@@ -267,7 +267,7 @@ TEST(KmVardRules, FiveRowDrawingAndEmptyGrid) {
     kv::PriceGrid g = kmvardPrix(rows, c, inputs());
     ASSERT_EQ(g.lines.size(), 6);
     EXPECT_EQ(g.lines[4].text, "Part ");
-    EXPECT_EQ(g.lines[5].text, ""); // a sixth row of one drawing number has no text
+    EXPECT_EQ(g.lines[5].text, "Part "); // a sixth row takes no description but keeps its label
     c.fan = -1;
     g = kmvardPrix(rows, c, inputs());
     EXPECT_TRUE(g.lines.isEmpty());

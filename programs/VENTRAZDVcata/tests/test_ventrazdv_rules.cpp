@@ -165,13 +165,13 @@ TEST(VentraZdvRules, LinesTotalsAndMarkers) {
     EXPECT_EQ(lines[0].text, "D1 a");
     EXPECT_EQ(lines[1].text, " b");
     EXPECT_EQ(lines[2].text, " c");
-    // From the sixth row on the text stays empty.
+    // From the sixth row on no description, the label kept.
     QVector<kv::PrixRow> six;
     for (int k = 0; k < 6; ++k) six << row("ALL", 8, "X", "x", 1);
     lines.clear();
     detailLines(six, 8, {"1", "2", "3", "4", "5"}, nullptr, s, lines);
     EXPECT_EQ(lines[4].text, "5 x");
-    EXPECT_EQ(lines[5].text, "");
+    EXPECT_EQ(lines[5].text, " x");
     // Markers: the last match wins; section grids take no marker and skip 9999.
     MarkerTexts m{"Post", "HotWater", "Selected", "Anti", "AntiSel"};
     QVector<kv::PrixRow> marked{row("ALL", 9, "1", "KW_OUT", 1), row("ALL", 9, "2", "IBA KW_IN", 1),

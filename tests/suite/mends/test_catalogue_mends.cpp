@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace kvsuite;
@@ -170,6 +171,55 @@ TEST(CatalogueMends, VentraKmCoilSectionSidesComeBackAfterReopening) {
         EXPECT_EQ(back.right, c.side);
         EXPECT_FALSE(left.lines.isEmpty());
         EXPECT_EQ(back.lines, left.lines) << changedLines(left.lines, back.lines).toStdString();
+    }
+}
+
+// VENTRA KM VARD: size 13 lists its unit, its heater and four parts of its own under one
+// drawing number, six lines; with each post-heater chosen every article of the price grid
+// shows a designation, the sixth line (the commissioning report) its label, and the
+// quotation prints it beside its code.
+TEST(CatalogueMends, VentraKmVardEveryPriceLineOfAHeatedUnitHasItsDesignation) {
+    const CatalogueProgram& p = catalogueProgram("VENTRAKMVARD");
+    struct Case {
+        int post;     // wwRadioGroup8: 1 hot water, 2 electric 400 V, 3 electric 230 V
+        bool printed; // the quotation read back too
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}, Case{3, false}}) {
+        SCOPED_TRACE(c.post);
+        ProgramSession s(QString::fromLatin1(p.key), p.profile());
+        ASSERT_NE(s.mainForm(), nullptr);
+        QStringList lines;
+        QString text;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            catwalk::openSizeFromChart(w, s.mainForm(), QStringLiteral("13"), [&](QDialog* f) {
+                w.step(QStringLiteral("post-heating item %1").arg(c.post));
+                if (itemOf(f, "wwRadioGroup8") != c.post) catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroup8"), c.post);
+                lines = gridCells(child<kv::ui::StringGrid>(w, f, "StringGridDetail"));
+                if (c.printed) text = quotationPdf(w, s, f, QStringLiteral("heated.pdf"));
+                w.step("Back");
+                click(w, child(w, f, "BitBtnWithColor3"));
+            });
+        });
+        ASSERT_TRUE(r.ok()) << r.report();
+        // Article lines (a code in the first column); the total row has none.
+        int articles = 0;
+        QString report;
+        for (const QString& l : lines) {
+            const QStringList cells = l.split(u'|');
+            if (cells.size() < 2 || cells[0].trimmed().isEmpty()) continue;
+            ++articles;
+            if (cells[1].trimmed().isEmpty()) report += l + u'\n';
+        }
+        EXPECT_GE(articles, 6) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(report.isEmpty()) << "articles without designation:\n" << report.toStdString();
+        const auto commissioning = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("891330|"); });
+        ASSERT_NE(commissioning, lines.end()) << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(commissioning->section(u'|', 1, 1).contains(QStringLiteral("Commissioning report"))) << commissioning->toStdString();
+        if (c.printed) {
+            ASSERT_FALSE(text.isEmpty());
+            const QRegularExpression printedLine(QStringLiteral("891330\\s+Commissioning report"));
+            EXPECT_TRUE(printedLine.match(text).hasMatch()) << text.toStdString();
+        }
     }
 }
 

@@ -842,6 +842,52 @@ TEST(CatalogueRules, EachOptionOfAUnitOnceAndOnTheSizesItsTextNames)
 
 // The base articles of a size (the rows after the unit's own that no choice names) are the
 // same in every combination of its drawings.
+TEST(CatalogueRules, EveryArticleOfAPriceRowShowsADesignation)
+{
+    struct Row {
+        const char* program;
+        const char* code;
+        const char* label;
+        bool bare; // listed: the line shows the article without a designation
+    };
+    const std::vector<Row> rows{
+        {"VENTRAKMVARD", "891330", "txt9329", false},
+        {"VENTRAKMVARD", "891330", "", true},
+        {"VENTRAKMVARD", "891330", "   ", true},
+        // The heater rows take the chosen heater's text.
+        {"VENTRAKMVARD", "871301", "IBA", false},
+        {"VENTRAKMVARD", "861302", "KW_OUT", false},
+        // A section's outline is no price line.
+        {"VENTRAZDV", "", "", false},
+        {"VENTRAZDV", "851300", "KW_IN", false},
+        // VENTRA HS gives a plain hot-water row no text of its own; its kinds have theirs.
+        {"VENTRAHS", "870602", "IBA", true},
+        {"VENTRAHS", "870602", "IBA_2H", false},
+        {"VENTRAHS", "850600", "KW_IN", false},
+        {"VENTRAHS", "900620", "Set of feet IBA", false},
+        // LUMERA DV MODA has no hot-water coil: an "IBA" row keeps no text.
+        {"LUMERADVMODA", "870602", "IBA", true},
+        {"LUMERADVMODA", "850600", "IBA KW_IN", false},
+    };
+    for (const Row& row : rows) {
+        Tree t;
+        t.program.key = row.program;
+        exec(t.product(), QStringLiteral("CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
+                                         "INSERT INTO prix VALUES ('M13', 7110, '130000', 'Unit 13'), ('M13', 7110, '%1', '%2');")
+                              .arg(QString::fromLatin1(row.code), QString::fromLatin1(row.label)));
+        const QStringList v = t.check().of(row.program, Kind::Article).filter("without a designation");
+        const std::string what = std::string(row.program) + " \"" + row.label + "\"";
+        if (!row.bare) {
+            EXPECT_TRUE(v.isEmpty()) << what << "\n" << v.join("\n").toStdString();
+            continue;
+        }
+        ASSERT_EQ(v.size(), 1) << what;
+        EXPECT_TRUE(v[0].contains(QStringLiteral("1 price lines show an article without a designation: %1 \"%2\" (M13, 7110)")
+                                      .arg(QString::fromLatin1(row.code), QString::fromLatin1(row.label))))
+            << v[0].toStdString();
+    }
+}
+
 TEST(CatalogueRules, BaseArticlesOfASizeInEveryCombinationOfItsDrawings)
 {
     // The walk's fixture has articles of other lengths than six (another rule of the kind).

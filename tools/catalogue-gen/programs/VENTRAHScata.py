@@ -167,9 +167,9 @@ def prices():
                 rows.append((model, number, f"86{k:02d}00", "KW_OUT", 480.0 + 40 * k, 8.0 + 0.5 * k, "6", 1,
                              None, None, None))
             if model == "VTHS06" and number == base + 1:
-                # The plain right-hand unit of VTHS06 has four more lines, one an "IBA" line
-                # without a heater kind (five lines in all).
-                for i, text in enumerate(("txt9326", "txt9327", "IBA", "txt9328")):
+                # The plain right-hand unit of VTHS06 has four more lines (five lines in all,
+                # more than the four that take a description).
+                for i, text in enumerate(("txt9326", "txt9327", "txt9329", "txt9328")):
                     rows.append((model, number, f"90{k:02d}{i}0", text, 15.0 + i, 1.0, "4", 1, None, None, None))
         rows.append((model, base + 310, f"31{k:02d}10", "CP 230 V", 285.0, 3.0, "4", 0, None, None, None))
         # External coil section.
