@@ -429,13 +429,106 @@ def description_sql():
     return sql
 
 
-def lot6_sql():
-    """Ecodesign rows of the ORN models by TYPEHR: a composed unit with one supply fan, its model
-    text as the model reference, at the top of its fan's operating range."""
-    rows = [lot6_values(f"ORN {s[0]}", f"ORN {s[0]}", round(s[7] * 0.9), two_flows=False, step=k)
-            for k, s in enumerate(SIZES)]
+# The Ecodesign rows' reference unit of every size: its fan section and the F7 filter module,
+# the ventilation components of a supply unit; at the nominal external pressure (Pa).
+LOT6_FILTER = "F7"
+LOT6_PRESSURE = 250
+
+
+def _shared_db(repo):
+    """The shared database as this generator leaves it: the committed files with the ORN rows
+    written now."""
+    import glob
+    from certificates import load
+    texts = []
+    for f in sorted(glob.glob(os.path.join(repo, "data", "DatasKalvorGroup", "*.sql"))):
+        if os.path.basename(f) == "73_orn_config.sql":
+            texts.append(shared_sql())
+        else:
+            with open(f, encoding="utf-8") as h:
+                texts.append(h.read())
+    return load(texts)
+
+
+def _row(db, sql, args=()):
+    cur = db.execute(sql, args)
+    r = cur.fetchone()
+    return dict(zip([d[0] for d in cur.description], r)) if r else None
+
+
+def filter_drop(row, q_m3h):
+    """A filter module's face velocity (m/s) and pressure drop (Pa) at the airflow, as the
+    composer computes them: v = Q / (h x qty x l x 3600), drop = a (v / b)^c."""
+    v = q_m3h / ((row["H"] / 1000.0) * row["qty"] * (row["L"] / 1000.0) * 3600.0)
+    return v, row["a"] * math.exp(row["c"] * math.log(v / row["b"]))
+
+
+def twin_fan(fan, k):
+    """The fan row of k fans working in parallel: airflows and powers k times the catalogue's."""
+    out = dict(fan)
+    for i in range(1, 16):
+        for col in (f"M3H_{i:02d}", f"WATT_{i:02d}"):
+            v = fan.get(col)
+            if v not in (None, ""):
+                out[col] = comma(float(str(v).replace(",", ".")) * k)
+    return out
+
+
+def lot6_figures(shared, size):
+    """The Ecodesign figures of a size's reference unit (fan section and F7 filter) at its
+    nominal point, as the fan module evaluates the fan: the nominal airflow is 70 % of the top
+    of its fan's operating range (both fans of a twin-fan size), in steps of 0.01 m3/s down to
+    the largest the fan serves at the nominal external pressure over the filter's drop. The
+    power at that duty, the static fan efficiency (external + internal pressure) x airflow /
+    power, SFPint = internal drop / that efficiency. None when the fan serves no airflow."""
+    import fan_unit_point as point
+    model = f"ORN {size[0]}"
+    fan = _row(shared, "SELECT * FROM Fan_ecm WHERE CODEID=?", (size[6],))
+    motor = _row(shared, "SELECT * FROM NstatRPMZEK WHERE MOTEUR=?", (fan["MOTEUR"],))
+    cos_phi = _row(shared, "SELECT * FROM WabsCosPhi")
+    filt = _row(shared, "SELECT * FROM singularites WHERE PGM='ORN' AND groupe=? AND sing=?", (model, LOT6_FILTER))
+    k = 2 if model in ("ORN M6", "ORN M8") else 1
+    multiple = k * (2 if str(fan["LIBELLE"]).startswith("DP") else 1)
+    if k > 1:
+        fan = twin_fan(fan, k)
+        cos_phi = dict(cos_phi)
+        for i in range(1, 11):
+            v = cos_phi.get(f"WABS_{i:02d}")
+            if v not in (None, ""):
+                cos_phi[f"WABS_{i:02d}"] = comma(float(str(v).replace(",", ".")) * k)
+    top = (point.number(fan["PLAGEMAX"]) or 0.0) * k
+    step = round(0.7 * top / 3600.0 * 100)
+    while step > 0:
+        q_m3h = step * 36.0
+        v, drop = filter_drop(filt, q_m3h)
+        pdc = round(drop)
+        r = point.evaluate(comma(q_m3h, 0), str(LOT6_PRESSURE + pdc), "", "", fan, motor, cos_phi, multiple, True)
+        if r and r["reaches"]:
+            eta = 100.0 * (LOT6_PRESSURE + pdc) * q_m3h / (r["watt"] * 3600.0)
+            return {"q": step / 100.0, "pdc": pdc, "watt": r["watt"], "eta": eta, "sfp": pdc / (eta / 100.0),
+                    "velocity": v}
+        step -= 1
+    return None
+
+
+def lot6_sql(repo):
+    """Ecodesign rows of the ORN models by TYPEHR: the model text as the model reference, the
+    figures of the size's reference unit at its nominal point (lot6_figures)."""
+    shared = _shared_db(repo)
+    rows = []
+    for k, s in enumerate(SIZES):
+        v = lot6_values(f"ORN {s[0]}", f"ORN {s[0]}", round(s[7] * 0.9), two_flows=False, step=k)
+        f = lot6_figures(shared, s)
+        if f is None:
+            continue
+        v.update(DEBITnominal=comma(f["q"], 2), PRESSIONextNom=str(LOT6_PRESSURE), PDCintPulsion=str(f["pdc"]),
+                 PUISSANCEelecABS=str(round(f["watt"])), RENDstatVENTILO=comma(round(f["eta"], 1), 1),
+                 SFPINT=str(round(f["sfp"])), VITESSEpulsion=comma(round(f["velocity"], 2), 2),
+                 PERFENERGIEFILTREpulsion="ePM1 55% (F7)")
+        rows.append(v)
     return lot6_sql_of(rows, key="TYPEHR", comment=(
-        "-- Ecodesign (ErP Lot 6) information of the ORN models, one row per model text (TYPEHR).\n"
+        "-- Ecodesign (ErP Lot 6) information of the ORN models, one row per model text (TYPEHR): the\n"
+        "-- size's fan section with its F7 filter module at the nominal point.\n"
         "-- Written by programs/ORN/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n"))
 
 
@@ -458,7 +551,7 @@ def main():
     repo = os.path.abspath(ap.parse_args().repo)
     write(os.path.join(repo, "data", "DatasORN", "10_product.sql"), product_sql())
     write(os.path.join(repo, "data", "DatasKalvorGroup", "73_orn_config.sql"), shared_sql() + description_sql())
-    write(os.path.join(repo, "data", "DatasORN", "65_lot6.sql"), lot6_sql())
+    write(os.path.join(repo, "data", "DatasORN", "65_lot6.sql"), lot6_sql(repo))
     pics = os.path.join(repo, "data", "Drawings", "ORN")
     for dessin, typ, _tri, length, _c, articles, _l in MODULES:
         label = articles[0][0] or dessin

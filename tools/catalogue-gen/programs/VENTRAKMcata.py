@@ -1,4 +1,6 @@
 """VENTRA KM catalogue: the range's sample tables (figures of our own)."""
+import math
+
 from certificates import lot6_values  # noqa: E402
 from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
 from catalogue_pictures import coil_body_svg, coil_end_svg  # noqa: E402
@@ -25,6 +27,11 @@ ROTORS = ("PREMIUM", "STANDARD")
 
 def fan_types(model):
     return ("ZA", "KVG") if int(model[-2:]) <= 16 else ("ZA", "EBM")
+
+
+def wheel_diameter(model):
+    """The wheel's diameter (mm) of a size (HR ROTOR_DIA)."""
+    return 500 + 60 * [m for m, _, _, _ in SIZES].index(model)
 
 
 def fan_code(model, rotor, fantype):
@@ -71,7 +78,7 @@ def product_sql(g):
             for ft in fan_types(model):
                 code = fan_code(model, rotor, ft)
                 _, gmin, gmax, _ = fans[code]
-                dia = 500 + 60 * i
+                dia = wheel_diameter(model)
                 rows.append([model, str(gmax), str(gmin), code, code, f"NV{model[-2:]}", f"R{dia}", 1, dia,
                              f"BA{model[-2:]}", f"BANU{model[-2:]}"] + cotes(i) + [rotor, ft, "PULSION"])
     sql += g.inserts("HR", ["MODELE", "DEBITMAX", "DEBITMIN", "VENTILO", "MAPPING", "NV", "ROTOR", "ROTOR_CALC",
@@ -121,10 +128,20 @@ def product_sql(g):
             seen.add(r[2])
             units.append((r[2], r[0]))
     largest = {m: top for m, _, top, _ in SIZES}
+    shared = _shared_db(g)
+    nominal = {m: nominal_airflow(shared, m, [c for c, mm in units if mm == m]) for m, _, _, _ in SIZES}
     rows = []
     for k, (code, model) in enumerate(units):
         v = lot6_values(code, model, largest[model], two_flows=True, step=k, type_src="txt9723")
         v["dBACAISSONt2tb2"] = str(int(v["dBACAISSON"]) - 2)
+        f = unit_figures(shared, code, model, nominal[model]) if nominal[model] else None
+        if f is None:
+            continue
+        v.update(DEBITnominal=comma_(f["q"] / 3600.0, 2), PRESSIONextNom=str(LOT6_PRESSURE),
+                 RENDTHERM=comma_(f["rendtherm"], 1), PDCintPulsion=str(f["pdc_supply"]),
+                 PDCintExtraction=str(f["pdc_extract"]), PUISSANCEelecABS=str(round(f["watt"])),
+                 RENDstatVENTILO=comma_(f["eta"], 1), SFPINT=str(round(f["sfp"])),
+                 VITESSEpulsion=comma_(f["v_supply"], 2), VITESSEextraction=comma_(f["v_extract"], 2))
         rows.append([v.get(c, "") for c in lot6])
     sql += g.inserts("CertifLOT6", lot6, rows)
     sql += ('\nCREATE TABLE "CertifPEB" ("codeid" VARCHAR(6) COLLATE NOCASE, "TYPE_SYST_VENT" VARCHAR(30), '
@@ -145,6 +162,104 @@ def product_sql(g):
          "1400", "1000", "700", "400", "82", "84", "86", "88", "KVG"),
     ])
     return sql
+
+
+# The Ecodesign rows: the unit at its nominal point, external pressure LOT6_PRESSURE (Pa) on
+# both air paths. The program evaluates neither its fans nor its wheel: the figures are the
+# unit's own data evaluated here. Each path's fan (HR VENTILO, its Fan_ecm curves and motor)
+# as the fan units evaluate an EC fan (fan_unit_point), at the path's total pressure: the
+# external pressure, the filters' drops (singularites, a (v / b)^c with v the airflow over the
+# cells' face, as the configuration form computes them; the supply's pre-filter where the
+# article has one) and the wheel's drop (rotary_wheel, from HR ROTOR_DIA and the wheel's
+# kind). The thermal efficiency is the wheel's at the balanced nominal airflow. The unit's
+# static fan efficiency is airflow x (both paths' total pressure) / (both fans' power), SFPint
+# the internal drops of both paths over it, the face velocities the filters'.
+LOT6_PRESSURE = 200
+
+
+def comma_(v, d):
+    return f"{v:.{d}f}".replace(".", ",")
+
+
+def _shared_db(g):
+    """The shared database as this generator leaves it: the committed files with the range's
+    rows written now."""
+    import glob
+    import os
+    import sys
+    from certificates import load
+    here = os.path.dirname(os.path.abspath(__file__))
+    shared_dir = os.path.join(here, "..", "..", "..", "data", "DatasKalvorGroup")
+    mine = g.shared_sql(sys.modules[__name__], "VENTRAKMcata", [m for m, _, _, _ in SIZES]) + shared_extra(g)
+    texts = []
+    for f in sorted(glob.glob(os.path.join(shared_dir, "*.sql"))):
+        if os.path.basename(f) == SHARED_FILE:
+            texts.append(mine)
+        else:
+            with open(f, encoding="utf-8") as h:
+                texts.append(h.read())
+    return load(texts)
+
+
+def _row(db, sql, args=()):
+    cur = db.execute(sql, args)
+    r = cur.fetchone()
+    return dict(zip([d[0] for d in cur.description], r)) if r else None
+
+
+def article_choices(code, model):
+    """(rotor, fan type, pre-filter) of a unit article code (size, hand, rotor, fan, pre-filter)."""
+    return ROTORS[int(code[3])], fan_types(model)[int(code[4])], code[5] == "1"
+
+
+def filter_drop(shared, model, sing, q):
+    """A filter's face velocity (m/s) and drop (Pa) at the airflow (m3/h)."""
+    r = _row(shared, "SELECT * FROM singularites WHERE PGM='VENTRAKM' AND groupe=? AND sing=?", (model, sing))
+    v = q / ((r["H"] / 1000.0) * (r["L"] / 1000.0) * r["qty"] * 3600.0)
+    return v, r["a"] * math.exp(r["c"] * math.log(v / r["b"]))
+
+
+def unit_figures(shared, code, model, q):
+    """The figures of a unit article at the airflow q (m3/h), None when a fan does not reach
+    its path's total pressure there."""
+    import fan_unit_point as point
+    import rotary_wheel
+    rotor, fantype, pre = article_choices(code, model)
+    diameter = wheel_diameter(model)
+    fan = _row(shared, "SELECT * FROM Fan_ecm WHERE CODEID=?", (fan_code(model, rotor, fantype),))
+    if fan is None:
+        return None
+    motor = _row(shared, "SELECT * FROM NstatRPMZEK WHERE MOTEUR=?", (fan["MOTEUR"],))
+    cos_phi = _row(shared, "SELECT * FROM WabsCosPhi")
+    wheel = rotary_wheel.pressure_drop(q, diameter, rotor)
+    v_s, f_s = filter_drop(shared, model, "FILTREpul", q)
+    if pre:
+        f_s += filter_drop(shared, model, "preFILTREpul", q)[1]
+    v_e, f_e = filter_drop(shared, model, "FILTREext", q)
+    drops = (round(wheel + f_s), round(wheel + f_e))
+    watt = 0.0
+    for d in drops:
+        r = point.evaluate(comma_(q, 0), str(LOT6_PRESSURE + d), "", "", fan, motor, cos_phi)
+        if not (r and r["reaches"]):
+            return None
+        watt += r["watt"]
+    eta = 100.0 * q * (2 * LOT6_PRESSURE + sum(drops)) / (3600.0 * watt)
+    return {"q": q, "pdc_supply": drops[0], "pdc_extract": drops[1], "watt": watt, "eta": round(eta, 1),
+            "sfp": sum(drops) / (round(eta, 1) / 100.0), "v_supply": v_s, "v_extract": v_e,
+            "rendtherm": rotary_wheel.efficiency(q, q, diameter, rotor)}
+
+
+def nominal_airflow(shared, model, codes):
+    """The nominal airflow (m3/h) of every unit of a size: 70 % of the size's largest airflow, in
+    m3/s to two decimals, or the largest below, in steps of 0.01 m3/s, that every unit article
+    of the size serves; 0 when none."""
+    largest = max(top for m, _, top, _ in SIZES if m == model)
+    step = round(0.7 * largest / 3600.0 * 100)
+    while step > 0:
+        if all(unit_figures(shared, c, model, step * 36.0) for c in codes):
+            return step * 36.0
+        step -= 1
+    return 0
 
 
 SMALL = ("VTKM05", "VTKM08", "VTKM10")
