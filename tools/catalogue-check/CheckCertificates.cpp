@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace kv::check {
 
@@ -637,6 +638,87 @@ void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
                                             .arg(peb.join(QStringLiteral("; "))));
 }
 
+// The programs whose Ecodesign rows the catalogue generators evaluate from the unit's own data
+// (no evaluation in the program itself): each row's figures hold together as the sheet's
+// labels define them. SFPint is the internal drops of the ventilation components over the
+// static fan efficiency, the power is airflow x (internal + external pressure) over that
+// efficiency on each air path, the fan efficiency lies within 0 .. 100 % (the thermal one is
+// held with the row's layout) and every row of one model declares the same nominal airflow.
+struct ConsistentSheet {
+    const char* program;
+    bool twoPaths; // supply and extract, each with its internal drop and the external pressure
+};
+const ConsistentSheet kConsistentSheets[] = {{"VENTRAKM", true}, {"ORN", false}};
+
+void consistentFigures(const Catalogue& c, const CheckedProgram& p, const CatalogueDb& certDb, Report& r)
+{
+    const ConsistentSheet* sheet = nullptr;
+    for (const ConsistentSheet& s : kConsistentSheets)
+        if (p.key == QLatin1String(s.program))
+            sheet = &s;
+    if (!sheet || !certDb.hasTable(QStringLiteral("CertifLOT6")))
+        return;
+    QHash<QString, QString> modelOfCode;
+    for (const UnitArticle& a : unitArticles(c, p))
+        modelOfCode.insert(a.code.toUpper(), a.model);
+    const DbRows rows = certDb.select(QStringLiteral("SELECT * FROM CertifLOT6"));
+    QStringList faults;
+    QMap<QString, QStringList> nominalOfModel; // model: "code airflow" of each row
+    QMap<QString, QSet<QString>> airflowsOfModel;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString typo = rows.text(i, QStringLiteral("TYPOLOGIE")).toLower();
+        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+            continue; // the residential layout prints no internal drop nor fan efficiency
+        const QString code = rows.text(i, QStringLiteral("CODEID")).trimmed();
+        QString model = rows.text(i, QStringLiteral("TYPEHR")).trimmed();
+        if (model.isEmpty())
+            model = modelOfCode.value(code.toUpper(), code);
+        const QString who = code.isEmpty() || code == model ? model : QStringLiteral("%1 %2").arg(model, code);
+        QStringList f;
+        auto figure = [&](const char* column, bool positive) {
+            bool ok = false;
+            const QString t = rows.text(i, QString::fromLatin1(column)).trimmed();
+            const double v = number(QVariant(t), &ok);
+            if (!ok || (positive && !(v > 0)) || v < 0) {
+                f << QStringLiteral("%1 \"%2\" is no figure%3").arg(QLatin1String(column), t,
+                                                                    positive ? QStringLiteral(" above zero") : QString());
+                return std::optional<double>{};
+            }
+            return std::optional<double>{v};
+        };
+        const auto q = figure("DEBITnominal", true);
+        const auto pExt = figure("PRESSIONextNom", false);
+        const auto dSupply = figure("PDCintPulsion", true);
+        const auto dExtract = sheet->twoPaths ? figure("PDCintExtraction", true) : std::optional<double>{0.0};
+        const auto eta = figure("RENDstatVENTILO", true);
+        const auto power = figure("PUISSANCEelecABS", true);
+        const auto sfp = figure("SFPINT", true);
+        if (eta && *eta > 100)
+            f << QStringLiteral("RENDstatVENTILO %1 % above 100 %").arg(rows.text(i, QStringLiteral("RENDstatVENTILO")));
+        if (q && pExt && dSupply && dExtract && eta && power && sfp && *eta <= 100) {
+            const double internal = *dSupply + *dExtract;
+            const double paths = sheet->twoPaths ? 2.0 : 1.0;
+            compare(f, "SFPINT", rows.text(i, QStringLiteral("SFPINT")).trimmed(), internal / (*eta / 100.0), "W/(m³/s)", 0);
+            compare(f, "PUISSANCEelecABS", rows.text(i, QStringLiteral("PUISSANCEelecABS")).trimmed(),
+                    *q * (internal + paths * *pExt) / (*eta / 100.0), "W", 0);
+        }
+        if (q) {
+            nominalOfModel[model] << QStringLiteral("%1 %2 m³/s").arg(code.isEmpty() ? model : code, rows.text(i, QStringLiteral("DEBITnominal")).trimmed());
+            airflowsOfModel[model].insert(floatToStrFixed(*q, 7, 3));
+        }
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 (%2)").arg(who, f.join(QStringLiteral("; ")));
+    }
+    for (auto it = airflowsOfModel.begin(); it != airflowsOfModel.end(); ++it)
+        if (it.value().size() > 1)
+            faults << QStringLiteral("%1 (nominal airflows differ: %2)").arg(it.key(), nominalOfModel.value(it.key()).join(QStringLiteral(", ")));
+    if (!faults.isEmpty())
+        r.add(p.key, Kind::Certificate,
+              QStringLiteral("%1 CertifLOT6 rows do not hold together as the sheet's labels define them: %2")
+                  .arg(faults.size())
+                  .arg(faults.join(QStringLiteral("; "))));
+}
+
 } // namespace
 
 void checkCertificates(const Catalogue& c, Report& r)
@@ -682,8 +764,10 @@ void checkCertificates(const Catalogue& c, Report& r)
                                                 .arg(faults.size()).arg(faults.join(QStringLiteral("; "))));
         if (!noGraph.isEmpty())
             r.add(p.key, Kind::Certificate, QStringLiteral("%1 Ecodesign graphs missing: %2").arg(noGraph.size()).arg(noGraph.join(QStringLiteral(", "))));
-        if (db)
+        if (db) {
             fanUnitFigures(c, p, *db, r);
+            consistentFigures(c, p, *db, r);
+        }
         plateUnitFigures(c, p, r);
     }
 }

@@ -518,6 +518,11 @@ def lot6_sql(repo):
     rows = []
     for k, s in enumerate(SIZES):
         v = lot6_values(f"ORN {s[0]}", f"ORN {s[0]}", round(s[7] * 0.9), two_flows=False, step=k)
+        if v["TYPOLOGIE"] == "txt0748":
+            # A residential row prints its figures at the largest and the reference airflow,
+            # with the specific energy consumption: left as the range's figures.
+            rows.append(v)
+            continue
         f = lot6_figures(shared, s)
         if f is None:
             continue

@@ -129,19 +129,24 @@ def product_sql(g):
             units.append((r[2], r[0]))
     largest = {m: top for m, _, top, _ in SIZES}
     shared = _shared_db(g)
-    nominal = {m: nominal_airflow(shared, m, [c for c, mm in units if mm == m]) for m, _, _, _ in SIZES}
+    nominal = {m: nominal_airflow(shared, m, [c for c, mm in units if mm == m]) if top > 1000 else 0
+               for m, _, top, _ in SIZES}
     rows = []
     for k, (code, model) in enumerate(units):
         v = lot6_values(code, model, largest[model], two_flows=True, step=k, type_src="txt9723")
         v["dBACAISSONt2tb2"] = str(int(v["dBACAISSON"]) - 2)
-        f = unit_figures(shared, code, model, nominal[model]) if nominal[model] else None
-        if f is None:
+        # A residential row (txt0747) prints its figures at the largest and the reference
+        # airflow, with the specific energy consumption: left as the range's figures.
+        residential = v["TYPOLOGIE"] == "txt0747"
+        f = unit_figures(shared, code, model, nominal[model]) if nominal[model] and not residential else None
+        if f is None and not residential:
             continue
-        v.update(DEBITnominal=comma_(f["q"] / 3600.0, 2), PRESSIONextNom=str(LOT6_PRESSURE),
-                 RENDTHERM=comma_(f["rendtherm"], 1), PDCintPulsion=str(f["pdc_supply"]),
-                 PDCintExtraction=str(f["pdc_extract"]), PUISSANCEelecABS=str(round(f["watt"])),
-                 RENDstatVENTILO=comma_(f["eta"], 1), SFPINT=str(round(f["sfp"])),
-                 VITESSEpulsion=comma_(f["v_supply"], 2), VITESSEextraction=comma_(f["v_extract"], 2))
+        if f is not None:
+            v.update(DEBITnominal=comma_(f["q"] / 3600.0, 2), PRESSIONextNom=str(LOT6_PRESSURE),
+                     RENDTHERM=comma_(f["rendtherm"], 1), PDCintPulsion=str(f["pdc_supply"]),
+                     PDCintExtraction=str(f["pdc_extract"]), PUISSANCEelecABS=str(round(f["watt"])),
+                     RENDstatVENTILO=comma_(f["eta"], 1), SFPINT=str(round(f["sfp"])),
+                     VITESSEpulsion=comma_(f["v_supply"], 2), VITESSEextraction=comma_(f["v_extract"], 2))
         rows.append([v.get(c, "") for c in lot6])
     sql += g.inserts("CertifLOT6", lot6, rows)
     sql += ('\nCREATE TABLE "CertifPEB" ("codeid" VARCHAR(6) COLLATE NOCASE, "TYPE_SYST_VENT" VARCHAR(30), '
