@@ -6,6 +6,7 @@
 
 #include "CatalogueCheck.h"
 
+#include <ComposerProgram.h>
 #include <FanUnitEvaluation.h>
 #include <KevProfile.h>
 #include <KordaProfile.h>
@@ -127,10 +128,13 @@ std::vector<Unit> unitsOf(const Catalogue& c, const CheckedProgram& p, const She
         for (auto it = bySize.begin(); it != bySize.end(); ++it)
             out.push_back({it.key(), it.key(), it.value(), {}});
     } else if (db.hasTable(QStringLiteral("ventraorn"))) {
+        // A size with two fans in parallel moves twice its fan's airflow.
+        const QStringList twins = composer::ModularUnitProfile(rangeOf(key)).doubleFanModels;
         const DbRows u = db.select(QStringLiteral("SELECT LIBELLE, VENTILO FROM ventraorn"));
-        for (size_t i = 0; i < u.size(); ++i)
-            out.push_back({u.text(i, QStringLiteral("LIBELLE")), u.text(i, QStringLiteral("LIBELLE")),
-                           fanMax(sh, u.text(i, QStringLiteral("VENTILO"))), {}});
+        for (size_t i = 0; i < u.size(); ++i) {
+            const QString model = u.text(i, QStringLiteral("LIBELLE"));
+            out.push_back({model, model, fanMax(sh, u.text(i, QStringLiteral("VENTILO"))) * (twins.contains(model) ? 2 : 1), {}});
+        }
     }
     std::sort(out.begin(), out.end(), [](const Unit& a, const Unit& b) { return a.key < b.key; });
     return out;
