@@ -165,7 +165,7 @@ def product_sql(g):
          "3600", "2700", "1800", "900", "84", "85", "87", "89", "kvg"),
         ("020000", "D", True, True, True, True, False, False, True, "2 x 170",
          "1400", "1000", "700", "400", "82", "84", "86", "88", "KVG"),
-    ])
+    ] + peb_rows(shared, [u for u in units if u[0] not in ("040000", "040001", "020000")]))
     return sql
 
 
@@ -252,6 +252,27 @@ def unit_figures(shared, code, model, q):
     return {"q": q, "pdc_supply": drops[0], "pdc_extract": drops[1], "watt": watt, "eta": round(eta, 1),
             "sfp": sum(drops) / (round(eta, 1) / 100.0), "v_supply": v_s, "v_extract": v_e,
             "rendtherm": rotary_wheel.efficiency(q, q, diameter, rotor)}
+
+
+def peb_rows(shared, units):
+    """The energy-performance rows of the unit articles: the four measured airflows of the
+    article's range (its wheel and fan's HR DEBITMAX and DEBITMIN: the largest and three
+    quarters, half and a quarter of it, none below the smallest), the wheel's thermal efficiency
+    at each (balanced flows), the largest power its fans draw over the range."""
+    from certificates import PEB_SHARES, fan_curve, largest_fan_power, peb_airflow
+    import rotary_wheel
+    fans = {f[0]: f for f in FANS}
+    rows = []
+    for code, model in units:
+        rotor, fantype, _pre = article_choices(code, model)
+        fan, lo, hi, _ = fans[fan_code(model, rotor, fantype)]
+        airflows = [peb_airflow(hi, lo, share) for share in PEB_SHARES]
+        power = round(largest_fan_power(fan_curve(shared, fan), lo, hi))
+        rows.append((code, "D", True, True, True, False, True, False, True, f"2 x {power}")
+                    + tuple(str(q) for q in airflows)
+                    + tuple(comma_(rotary_wheel.efficiency(q, q, wheel_diameter(model), rotor), 1) for q in airflows)
+                    + ("LABOEXTERNE",))
+    return rows
 
 
 def nominal_airflow(shared, model, codes):
