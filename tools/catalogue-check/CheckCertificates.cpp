@@ -6,10 +6,13 @@
 
 #include "CatalogueCheck.h"
 
+#include <ComposerPressure.h>
 #include <ComposerProgram.h>
+#include <FanEvaluation.h>
 #include <FanUnitEvaluation.h>
 #include <KevProfile.h>
 #include <KordaProfile.h>
+#include <OrnFan.h>
 #include <KvNumber.h>
 #include <PlateUnitCertificates.h>
 
@@ -723,6 +726,84 @@ void consistentFigures(const Catalogue& c, const CheckedProgram& p, const Catalo
                   .arg(faults.join(QStringLiteral("; "))));
 }
 
+// ORN's Ecodesign rows against the program's own evaluation of each size's reference unit (the
+// F7 filter module and the fan section) at the row's nominal point: the filter's drop as the
+// composer computes a line's drop, the fan as the fan module evaluates it (two fans in
+// parallel on the two-fan sizes), its power at that duty and the static fan efficiency.
+void modularUnitFigures(const Catalogue& c, const CheckedProgram& p, const CatalogueDb& certDb, Report& r)
+{
+    if (p.key != QLatin1String("ORN") || !certDb.hasTable(QStringLiteral("CertifLOT6")))
+        return;
+    const CatalogueDb& db = c.product(p);
+    const CatalogueDb& sh = c.shared();
+    if (!db.hasTable(QStringLiteral("ventraorn")) || !sh.hasTable(QStringLiteral("singularites")))
+        return;
+    const fanunit::EcTables tables = ecTables(sh);
+    const composer::SingLookup lookup = [&sh](composer::SingQuery, const QString& model, const QString& code) {
+        const DbRows r = sh.select(QStringLiteral("SELECT * FROM singularites WHERE PGM='ORN' AND groupe=? AND sing=?"),
+                                   {model, code});
+        if (r.size() == 0)
+            return std::optional<composer::SingRow>{};
+        composer::SingRow row;
+        row.a = float(number(r.value(0, QStringLiteral("a"))));
+        row.b = float(number(r.value(0, QStringLiteral("b"))));
+        row.c = float(number(r.value(0, QStringLiteral("c"))));
+        row.h = int(number(r.value(0, QStringLiteral("H"))));
+        row.l = int(number(r.value(0, QStringLiteral("L"))));
+        row.p = int(number(r.value(0, QStringLiteral("P"))));
+        row.qty = int(number(r.value(0, QStringLiteral("qty"))));
+        return std::optional<composer::SingRow>{row};
+    };
+    const DbRows rows = certDb.select(QStringLiteral("SELECT * FROM CertifLOT6"));
+    QStringList faults;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString typo = rows.text(i, QStringLiteral("TYPOLOGIE")).toLower();
+        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+            continue;
+        const QString model = rows.text(i, QStringLiteral("TYPEHR")).trimmed();
+        const DbRows unit = db.select(QStringLiteral("SELECT VENTILO FROM ventraorn WHERE LIBELLE=?"), {model});
+        bool okQ = false, okP = false;
+        const double q = number(rows.value(i, QStringLiteral("DEBITnominal")), &okQ) * 3600.0;
+        const double pExt = number(rows.value(i, QStringLiteral("PRESSIONextNom")), &okP);
+        if (unit.size() == 0 || !okQ || !okP || !(q > 0))
+            continue; // no unit of the range, or no nominal point: the consistency rule tells
+        QStringList f;
+        ComposerState s;
+        s.DebitPulsion = floatToStrFixed(q, 6, 0);
+        s.NbLignes = 1;
+        s.Lignes[1].sing = QStringLiteral("F7");
+        const composer::PdcOutcome o = composer::CalculPDC2(s, 1, model, lookup, {});
+        FanCatalogue fan;
+        fan.idventilo = unit.text(0, QStringLiteral("VENTILO"));
+        if (const auto row = ecFanRow(sh, fan.idventilo))
+            fan.fan = *row;
+        if (const auto m = tables.motors.find(fan.fan.MOTEUR); m != tables.motors.end())
+            fan.motor = m->second;
+        fan.cosPhi = tables.cosPhi.value_or(WabsCosPhiRow{});
+        double pdc = 0;
+        if (o != composer::PdcOutcome::Done || !tryStrToFloat(s.Lignes[1].pdc, pdc)) {
+            f << QStringLiteral("the F7 filter module's drop cannot be computed");
+        } else {
+            const FanEvaluationResult e = FanEvaluation::RemplirDatas(
+                fan, {s.DebitPulsion, s.Lignes[1].pdc, floatToStrFixed(pExt, 6, 0)}, orn::FanVariant(model).calculation.evaluation);
+            if (!e.feasible || !e.numbers.atA) {
+                f << QStringLiteral("the unit does not reach its nominal point %1 m³/h at %2 Pa").arg(s.DebitPulsion).arg(pExt);
+            } else {
+                compare(f, "PDCintPulsion", rows.text(i, QStringLiteral("PDCintPulsion")).trimmed(), pdc, "Pa", 0);
+                compare(f, "PUISSANCEelecABS", rows.text(i, QStringLiteral("PUISSANCEelecABS")).trimmed(), e.numbers.wattA, "W", 0);
+                compare(f, "RENDstatVENTILO", rows.text(i, QStringLiteral("RENDstatVENTILO")).trimmed(), e.numbers.nstatFan, "%", 1);
+            }
+        }
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 (%2)").arg(model, f.join(QStringLiteral("; ")));
+    }
+    if (!faults.isEmpty())
+        r.add(p.key, Kind::Certificate,
+              QStringLiteral("%1 CertifLOT6 figures are not their reference unit's at the nominal point: %2")
+                  .arg(faults.size())
+                  .arg(faults.join(QStringLiteral("; "))));
+}
+
 } // namespace
 
 void checkCertificates(const Catalogue& c, Report& r)
@@ -771,6 +852,7 @@ void checkCertificates(const Catalogue& c, Report& r)
         if (db) {
             fanUnitFigures(c, p, *db, r);
             consistentFigures(c, p, *db, r);
+            modularUnitFigures(c, p, *db, r);
         }
         plateUnitFigures(c, p, r);
     }

@@ -157,3 +157,22 @@ TEST(PlateCertificates, ACasingSoundPowerIsTheVersionsMeasuredOne)
          "1000 TESSEL UNIT DV 1000 (dBACAISSON 46 dB(A), the unit's 67 dB(A)"},
     });
 }
+
+// ORN U3's reference unit (the F7 filter module and the fan section) at its nominal 0,74 m³/s
+// and 250 Pa: the filter's 64 Pa, 510 W, 45,6 % static efficiency.
+TEST(ModularUnitCertificates, ARowIsItsReferenceUnitsAtTheNominalPoint)
+{
+    const QString rule = QStringLiteral("CertifLOT6 figures are not their reference unit's at the nominal point");
+    eachFigureCase(QStringLiteral("ORN"), QStringLiteral("ORN Serie"), QStringLiteral("DatasORN"), {
+        {"an internal drop of a size formula", "UPDATE CertifLOT6 SET PDCintPulsion='178' WHERE TYPEHR='ORN U3';",
+         "ORN U3 (PDCintPulsion 178 Pa, the unit's 64 Pa"},
+        {"a power of a size formula", "UPDATE CertifLOT6 SET PUISSANCEelecABS='318' WHERE TYPEHR='ORN U3';",
+         "ORN U3 (PUISSANCEelecABS 318 W, the unit's 510 W"},
+        {"a fan efficiency its power does not give", "UPDATE CertifLOT6 SET RENDstatVENTILO='54,3' WHERE TYPEHR='ORN U3';",
+         "ORN U3 (RENDstatVENTILO 54,3 %, the unit's 45,6 %"},
+        {"one fan's power on a two-fan size", "UPDATE CertifLOT6 SET PUISSANCEelecABS='457' WHERE TYPEHR='ORN M6';",
+         "ORN M6 (PUISSANCEelecABS 457 W, the unit's 913 W"},
+        {"a nominal airflow its fan cannot give", "UPDATE CertifLOT6 SET DEBITnominal='1,40' WHERE TYPEHR='ORN U3';",
+         "ORN U3 (the unit does not reach its nominal point 5040 m³/h at 250 Pa"},
+    }, rule);
+}
