@@ -6,6 +6,7 @@
 
 #include "CatalogueCheck.h"
 
+#include <AirPaths.h>
 #include <ComposerPressure.h>
 #include <ComposerProgram.h>
 #include <FanEvaluation.h>
@@ -22,6 +23,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <optional>
 
 namespace kv::check {
@@ -804,6 +806,107 @@ void modularUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catal
                   .arg(faults.join(QStringLiteral("; "))));
 }
 
+// VENTRA KM's Ecodesign rows against what the program's data give for the unit (the program
+// evaluates neither its fans nor its wheel): each air path's internal drop holds at least its
+// filter's drop at the nominal airflow (the wheel adds its own), and both fans' power at that
+// airflow and each path's total pressure is one of the size's fans' (HR VENTILO: its curves
+// and motor, evaluated as the air-handling units' fan form does), within 5 %.
+void rotaryUnitFigures(const Catalogue& c, const CheckedProgram& p, const CatalogueDb& certDb, Report& r)
+{
+    if (p.key != QLatin1String("VENTRAKM") || !certDb.hasTable(QStringLiteral("CertifLOT6")))
+        return;
+    const CatalogueDb& db = c.product(p);
+    const CatalogueDb& sh = c.shared();
+    if (!db.hasColumn(QStringLiteral("HR"), QStringLiteral("VENTILO")) || !sh.hasTable(QStringLiteral("singularites")))
+        return;
+    QHash<QString, QString> modelOfCode;
+    for (const UnitArticle& a : unitArticles(c, p))
+        modelOfCode.insert(a.code.toUpper(), a.model);
+    const fanunit::EcTables tables = ecTables(sh);
+    auto filterDrop = [&sh](const QString& model, const QString& sing, double q) -> std::optional<double> {
+        const DbRows f = sh.select(QStringLiteral("SELECT * FROM singularites WHERE PGM='VENTRAKM' AND groupe=? AND sing=?"),
+                                   {model, sing});
+        if (f.size() == 0)
+            return std::nullopt;
+        SingRow row;
+        row.a = number(f.value(0, QStringLiteral("a")));
+        row.b = number(f.value(0, QStringLiteral("b")));
+        row.c = number(f.value(0, QStringLiteral("c")));
+        row.H = int(number(f.value(0, QStringLiteral("H"))));
+        row.L = int(number(f.value(0, QStringLiteral("L"))));
+        row.qty = int(number(f.value(0, QStringLiteral("qty"))));
+        const ComponentDrop d = EvaluateComponent(row, float(q), true);
+        return d.result.ok() ? std::optional<double>{d.pdc} : std::nullopt;
+    };
+    const DbRows rows = certDb.select(QStringLiteral("SELECT * FROM CertifLOT6"));
+    QStringList faults;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString typo = rows.text(i, QStringLiteral("TYPOLOGIE")).toLower();
+        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+            continue;
+        const QString code = rows.text(i, QStringLiteral("CODEID")).trimmed();
+        const QString model = modelOfCode.value(code.toUpper());
+        bool okQ = false, okP = false, okS = false, okE = false, okW = false;
+        const double q = number(rows.value(i, QStringLiteral("DEBITnominal")), &okQ) * 3600.0;
+        const double pExt = number(rows.value(i, QStringLiteral("PRESSIONextNom")), &okP);
+        const double dSupply = number(rows.value(i, QStringLiteral("PDCintPulsion")), &okS);
+        const double dExtract = number(rows.value(i, QStringLiteral("PDCintExtraction")), &okE);
+        const double watt = number(rows.value(i, QStringLiteral("PUISSANCEelecABS")), &okW);
+        if (model.isEmpty() || !okQ || !okP || !okS || !okE || !okW || !(q > 0))
+            continue; // not a unit article, or no figures: the other rules tell
+        QStringList f;
+        const QString airflow = floatToStrFixed(q, 6, 0);
+        for (const auto& [sing, column, drop] : {std::tuple{QStringLiteral("FILTREpul"), "PDCintPulsion", dSupply},
+                                                 std::tuple{QStringLiteral("FILTREext"), "PDCintExtraction", dExtract}}) {
+            const std::optional<double> filter = filterDrop(model, sing, q);
+            if (!filter)
+                f << QStringLiteral("no drop of its %1 at %2 m³/h").arg(sing, airflow);
+            else if (drop < *filter - 0.5)
+                f << QStringLiteral("%1 %2 Pa below its filter's %3 Pa at %4 m³/h")
+                         .arg(QLatin1String(column)).arg(drop).arg(std::round(*filter)).arg(airflow);
+        }
+        // Both fans' power with each of the size's fans; the row is one of them.
+        const DbRows fans = db.select(QStringLiteral("SELECT DISTINCT VENTILO FROM HR WHERE MODELE=?"), {model});
+        QStringList powers;
+        bool matched = false;
+        for (size_t k = 0; k < fans.size(); ++k) {
+            FanCatalogue fan;
+            fan.idventilo = fans.text(k, QStringLiteral("VENTILO"));
+            const auto row = ecFanRow(sh, fan.idventilo);
+            if (!row)
+                continue;
+            fan.fan = *row;
+            if (const auto m = tables.motors.find(fan.fan.MOTEUR); m != tables.motors.end())
+                fan.motor = m->second;
+            fan.cosPhi = tables.cosPhi.value_or(WabsCosPhiRow{});
+            double total = 0;
+            bool reaches = true;
+            for (const double d : {dSupply, dExtract}) {
+                const FanEvaluationResult e =
+                    FanEvaluation::RemplirDatas(fan, {airflow, floatToStrFixed(d, 6, 0), floatToStrFixed(pExt, 6, 0)});
+                reaches = reaches && e.feasible && e.numbers.atA;
+                total += e.numbers.wattA;
+            }
+            if (!reaches)
+                continue;
+            powers << QStringLiteral("%1 %2 W").arg(fan.idventilo).arg(std::round(total));
+            matched = matched || std::abs(watt - total) <= 0.05 * total;
+        }
+        if (!matched)
+            f << QStringLiteral("PUISSANCEelecABS %1 W is none of its fans' at %2 m³/h and %3 Pa (%4)")
+                     .arg(rows.text(i, QStringLiteral("PUISSANCEelecABS")), airflow)
+                     .arg(pExt)
+                     .arg(powers.isEmpty() ? QStringLiteral("no fan reaches it") : powers.join(QStringLiteral(", ")));
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 %2 (%3)").arg(model, code, f.join(QStringLiteral("; ")));
+    }
+    if (!faults.isEmpty())
+        r.add(p.key, Kind::Certificate,
+              QStringLiteral("%1 CertifLOT6 figures are not their unit's data at the nominal point: %2")
+                  .arg(faults.size())
+                  .arg(faults.join(QStringLiteral("; "))));
+}
+
 } // namespace
 
 void checkCertificates(const Catalogue& c, Report& r)
@@ -853,6 +956,7 @@ void checkCertificates(const Catalogue& c, Report& r)
             fanUnitFigures(c, p, *db, r);
             consistentFigures(c, p, *db, r);
             modularUnitFigures(c, p, *db, r);
+            rotaryUnitFigures(c, p, *db, r);
         }
         plateUnitFigures(c, p, r);
     }

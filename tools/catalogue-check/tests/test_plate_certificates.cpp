@@ -176,3 +176,20 @@ TEST(ModularUnitCertificates, ARowIsItsReferenceUnitsAtTheNominalPoint)
          "ORN U3 (the unit does not reach its nominal point 5040 m³/h at 250 Pa"},
     }, rule);
 }
+
+// VENTRA KM 12 (040000) at its nominal 0,40 m³/s and 200 Pa: each path's internal drop holds its
+// filter's 8 Pa and the wheel's, both fans draw 484 W.
+TEST(RotaryUnitCertificates, ARowIsItsUnitsDataAtTheNominalPoint)
+{
+    const QString rule = QStringLiteral("CertifLOT6 figures are not their unit's data at the nominal point");
+    eachFigureCase(QStringLiteral("VENTRAKM"), QStringLiteral("VENTRA KM Catalog"), QStringLiteral("DatasVENTRAKMcata"), {
+        {"one fan's power for the unit's", "UPDATE CertifLOT6 SET PUISSANCEelecABS='242' WHERE CODEID='040000';",
+         "VTKM12 040000 (PUISSANCEelecABS 242 W is none of its fans' at 1440 m³/h and 200 Pa"},
+        {"a power of a size formula", "UPDATE CertifLOT6 SET PUISSANCEelecABS='375' WHERE CODEID='040000';",
+         "VTKM12 040000 (PUISSANCEelecABS 375 W is none of its fans' at 1440 m³/h and 200 Pa"},
+        {"an internal drop below the filter's", "UPDATE CertifLOT6 SET PDCintExtraction='3' WHERE CODEID='040000';",
+         "VTKM12 040000 (PDCintExtraction 3 Pa below its filter's 8 Pa at 1440 m³/h"},
+        {"a nominal airflow no fan of the size reaches", "UPDATE CertifLOT6 SET DEBITnominal='0,90' WHERE CODEID='040000';",
+         "(no fan reaches it)"},
+    }, rule);
+}
