@@ -474,14 +474,9 @@ def twin_fan(fan, k):
     return out
 
 
-def lot6_figures(shared, size):
-    """The Ecodesign figures of a size's reference unit (fan section and F7 filter) at its
-    nominal point, as the fan module evaluates the fan: the nominal airflow is 70 % of the top
-    of its fan's operating range (both fans of a twin-fan size), in steps of 0.01 m3/s down to
-    the largest the fan serves at the nominal external pressure over the filter's drop. The
-    power at that duty, the static fan efficiency (external + internal pressure) x airflow /
-    power, SFPint = internal drop / that efficiency. None when the fan serves no airflow."""
-    import fan_unit_point as point
+def _reference_unit(shared, size):
+    """The fan row (both fans of a twin-fan size as one), its motor, the power-factor row, the
+    outlet multiple and the F7 filter row of a size's reference unit."""
     model = f"ORN {size[0]}"
     fan = _row(shared, "SELECT * FROM Fan_ecm WHERE CODEID=?", (size[6],))
     motor = _row(shared, "SELECT * FROM NstatRPMZEK WHERE MOTEUR=?", (fan["MOTEUR"],))
@@ -496,19 +491,65 @@ def lot6_figures(shared, size):
             v = cos_phi.get(f"WABS_{i:02d}")
             if v not in (None, ""):
                 cos_phi[f"WABS_{i:02d}"] = comma(float(str(v).replace(",", ".")) * k)
-    top = (point.number(fan["PLAGEMAX"]) or 0.0) * k
+    return fan, motor, cos_phi, multiple, filt, k
+
+
+def unit_at(shared, size, q_m3h, pressure):
+    """The reference unit at the airflow (m3/h) and external pressure (Pa) as the fan module
+    evaluates its fan: the filter's drop, the power, the static fan efficiency (external +
+    internal pressure) x airflow / power, SFPint = internal drop / that efficiency, the
+    filter's face velocity; None when the fan does not reach the duty."""
+    import fan_unit_point as point
+    fan, motor, cos_phi, multiple, filt, _k = _reference_unit(shared, size)
+    v, drop = filter_drop(filt, q_m3h)
+    pdc = round(drop)
+    r = point.evaluate(comma(q_m3h, 0), str(pressure + pdc), "", "", fan, motor, cos_phi, multiple, True)
+    if not (r and r["reaches"]):
+        return None
+    eta = 100.0 * (pressure + pdc) * q_m3h / (r["watt"] * 3600.0)
+    return {"q": q_m3h, "pdc": pdc, "watt": r["watt"], "eta": eta, "sfp": pdc / (eta / 100.0), "velocity": v}
+
+
+def lot6_figures(shared, size):
+    """The Ecodesign figures of a size's reference unit (fan section and F7 filter) at its
+    nominal point (unit_at): the nominal airflow is 70 % of the top of its fan's operating
+    range (both fans of a twin-fan size), in steps of 0.01 m3/s down to the largest the fan
+    serves at the nominal external pressure over the filter's drop. None when the fan serves no
+    airflow."""
+    import fan_unit_point as point
+    fan, _m, _c, _mult, _f, k = _reference_unit(shared, size)
+    top = (point.number(_row(shared, "SELECT PLAGEMAX FROM Fan_ecm WHERE CODEID=?", (size[6],))["PLAGEMAX"]) or 0.0) * k
     step = round(0.7 * top / 3600.0 * 100)
     while step > 0:
-        q_m3h = step * 36.0
-        v, drop = filter_drop(filt, q_m3h)
-        pdc = round(drop)
-        r = point.evaluate(comma(q_m3h, 0), str(LOT6_PRESSURE + pdc), "", "", fan, motor, cos_phi, multiple, True)
-        if r and r["reaches"]:
-            eta = 100.0 * (LOT6_PRESSURE + pdc) * q_m3h / (r["watt"] * 3600.0)
-            return {"q": step / 100.0, "pdc": pdc, "watt": r["watt"], "eta": eta, "sfp": pdc / (eta / 100.0),
-                    "velocity": v}
+        f = unit_at(shared, size, step * 36.0, LOT6_PRESSURE)
+        if f:
+            f["q"] = step / 100.0
+            return f
         step -= 1
     return None
+
+
+def residential_figures(shared, size, largest):
+    """The residential row's figures of a size's reference unit: the largest airflow it serves
+    at 100 Pa (from `largest` down in steps of 10 m3/h) and the power there, the reference
+    airflow (70 % of it) at 50 Pa with the power per airflow (SPI), the specific energy
+    consumption of the three climates (no heat recovery, variable-speed drive, the row's
+    control factor, ducted) and its class. None when the fan serves no airflow."""
+    import residential_figures as res
+    q = largest
+    while q > 0 and unit_at(shared, size, q, res.LARGEST_PRESSURE) is None:
+        q -= 10
+    top = unit_at(shared, size, q, res.LARGEST_PRESSURE) if q > 0 else None
+    ref = unit_at(shared, size, 0.7 * q, res.REFERENCE_PRESSURE) if q > 0 else None
+    if top is None or ref is None:
+        return None
+    spi = ref["watt"] / (0.7 * q)
+    cold, average, warm = res.sec(spi, 0.0, 0.65, res.VARIABLE_SPEED_EXPONENT)
+    return {"DEBITmax": str(round(q)), "DEBITref": comma(0.7 * q / 3600.0, 3),
+            "PRESSIONextRef": str(res.REFERENCE_PRESSURE), "PUISSANCEelecABS": str(round(top["watt"])),
+            "SPI": comma(round(spi, 2), 2), "FACTEURctrl": "0,65", "SECfr": comma(round(cold, 1), 1),
+            "SECmoy": comma(round(average, 1), 1), "SECch": comma(round(warm, 1), 1),
+            "CLASSEenergetique": res.energy_class(average)}
 
 
 def lot6_sql(repo):
@@ -519,9 +560,10 @@ def lot6_sql(repo):
     for k, s in enumerate(SIZES):
         v = lot6_values(f"ORN {s[0]}", f"ORN {s[0]}", round(s[7] * 0.9), two_flows=False, step=k)
         if v["TYPOLOGIE"] == "txt0748":
-            # A residential row prints its figures at the largest and the reference airflow,
-            # with the specific energy consumption: left as the range's figures.
-            rows.append(v)
+            f = residential_figures(shared, s, round(s[7] * 0.9))
+            if f is not None:
+                v.update(f)
+                rows.append(v)
             continue
         f = lot6_figures(shared, s)
         if f is None:

@@ -131,16 +131,20 @@ def product_sql(g):
     shared = _shared_db(g)
     nominal = {m: nominal_airflow(shared, m, [c for c, mm in units if mm == m]) if top > 1000 else 0
                for m, _, top, _ in SIZES}
+    largest_served = {m: largest_airflow(shared, m, [c for c, mm in units if mm == m]) if top <= 1000 else 0
+                      for m, _, top, _ in SIZES}
     rows = []
     for k, (code, model) in enumerate(units):
         v = lot6_values(code, model, largest[model], two_flows=True, step=k, type_src="txt9723")
         v["dBACAISSONt2tb2"] = str(int(v["dBACAISSON"]) - 2)
-        # A residential row (txt0747) prints its figures at the largest and the reference
-        # airflow, with the specific energy consumption: left as the range's figures.
-        residential = v["TYPOLOGIE"] == "txt0747"
-        f = unit_figures(shared, code, model, nominal[model]) if nominal[model] and not residential else None
-        if f is None and not residential:
+        if v["TYPOLOGIE"] == "txt0747":
+            f = residential_figures(shared, code, model, largest_served[model]) if largest_served[model] else None
+            if f is None:
+                continue
+            v.update(f)
+            rows.append([v.get(c, "") for c in lot6])
             continue
+        f = unit_figures(shared, code, model, nominal[model]) if nominal[model] else None
         if f is not None:
             v.update(DEBITnominal=comma_(f["q"] / 3600.0, 2), PRESSIONextNom=str(LOT6_PRESSURE),
                      RENDTHERM=comma_(f["rendtherm"], 1), PDCintPulsion=str(f["pdc_supply"]),
@@ -224,9 +228,9 @@ def filter_drop(shared, model, sing, q):
     return v, r["a"] * math.exp(r["c"] * math.log(v / r["b"]))
 
 
-def unit_figures(shared, code, model, q):
-    """The figures of a unit article at the airflow q (m3/h), None when a fan does not reach
-    its path's total pressure there."""
+def unit_figures(shared, code, model, q, pressure=LOT6_PRESSURE):
+    """The figures of a unit article at the airflow q (m3/h) and the external pressure (Pa),
+    None when a fan does not reach its path's total pressure there."""
     import fan_unit_point as point
     import rotary_wheel
     rotor, fantype, pre = article_choices(code, model)
@@ -244,11 +248,11 @@ def unit_figures(shared, code, model, q):
     drops = (round(wheel + f_s), round(wheel + f_e))
     watt = 0.0
     for d in drops:
-        r = point.evaluate(comma_(q, 0), str(LOT6_PRESSURE + d), "", "", fan, motor, cos_phi)
+        r = point.evaluate(comma_(q, 0), str(pressure + d), "", "", fan, motor, cos_phi)
         if not (r and r["reaches"]):
             return None
         watt += r["watt"]
-    eta = 100.0 * q * (2 * LOT6_PRESSURE + sum(drops)) / (3600.0 * watt)
+    eta = 100.0 * q * (2 * pressure + sum(drops)) / (3600.0 * watt)
     return {"q": q, "pdc_supply": drops[0], "pdc_extract": drops[1], "watt": watt, "eta": round(eta, 1),
             "sfp": sum(drops) / (round(eta, 1) / 100.0), "v_supply": v_s, "v_extract": v_e,
             "rendtherm": rotary_wheel.efficiency(q, q, diameter, rotor)}
@@ -273,6 +277,40 @@ def peb_rows(shared, units):
                     + tuple(comma_(rotary_wheel.efficiency(q, q, wheel_diameter(model), rotor), 1) for q in airflows)
                     + ("LABOEXTERNE",))
     return rows
+
+
+def largest_airflow(shared, model, codes):
+    """The largest airflow (m3/h) of a residential size: the size's largest, or the largest
+    below, in steps of 10 m3/h, that every unit article serves at the largest airflow's
+    external pressure; 0 when none."""
+    from residential_figures import LARGEST_PRESSURE
+    q = max(top for m, _, top, _ in SIZES if m == model)
+    while q > 0:
+        if all(unit_figures(shared, c, model, q, LARGEST_PRESSURE) for c in codes):
+            return q
+        q -= 10
+    return 0
+
+
+def residential_figures(shared, code, model, largest):
+    """The residential row's figures of a unit article: the largest airflow the size serves at
+    100 Pa and the power there, the reference airflow (70 % of it) at 50 Pa with the power per
+    airflow (SPI) and the wheel's thermal efficiency there, the specific energy consumption of
+    the three climates (variable-speed drive, the row's control factor, a ducted unit whose
+    wheel needs no electric defrosting) and its class."""
+    import residential_figures as res
+    top = unit_figures(shared, code, model, largest, res.LARGEST_PRESSURE)
+    ref_q = 0.7 * largest
+    ref = unit_figures(shared, code, model, ref_q, res.REFERENCE_PRESSURE)
+    if top is None or ref is None:
+        return None
+    spi = ref["watt"] / ref_q
+    cold, average, warm = res.sec(spi, ref["rendtherm"], 0.65, res.VARIABLE_SPEED_EXPONENT)
+    return {"DEBITmax": str(round(largest)), "DEBITref": comma_(ref_q / 3600.0, 3),
+            "PRESSIONextRef": str(res.REFERENCE_PRESSURE), "PUISSANCEelecABS": str(round(top["watt"])),
+            "SPI": comma_(spi, 2), "RENDTHERM": comma_(ref["rendtherm"], 1), "FACTEURctrl": "0,65",
+            "SECfr": comma_(cold, 1), "SECmoy": comma_(average, 1), "SECch": comma_(warm, 1),
+            "CLASSEenergetique": res.energy_class(average)}
 
 
 def nominal_airflow(shared, model, codes):
