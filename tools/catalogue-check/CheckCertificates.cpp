@@ -9,6 +9,7 @@
 #include <AirPaths.h>
 #include <ComposerPressure.h>
 #include <ComposerProgram.h>
+#include <EcodesignFigures.h>
 #include <FanEvaluation.h>
 #include <FanUnitEvaluation.h>
 #include <KevProfile.h>
@@ -652,7 +653,8 @@ void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
 // labels define them. SFPint is the internal drops of the ventilation components over the
 // static fan efficiency, the power is airflow x (internal + external pressure) over that
 // efficiency on each air path, the fan efficiency lies within 0 .. 100 % (the thermal one is
-// held with the row's layout) and every row of one model declares the same nominal airflow.
+// held with the row's layout) and every row of one model declares the same nominal airflow; a
+// residential row's specific energy consumption and class are those of its own figures.
 struct ConsistentSheet {
     const char* program;
     bool twoPaths; // supply and extract, each with its internal drop and the external pressure
@@ -676,14 +678,42 @@ void consistentFigures(const Catalogue& c, const CheckedProgram& p, const Catalo
     QMap<QString, QSet<QString>> airflowsOfModel;
     for (size_t i = 0; i < rows.size(); ++i) {
         const QString typo = rows.text(i, QStringLiteral("TYPOLOGIE")).toLower();
-        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
-            continue; // the residential layout prints no internal drop nor fan efficiency
         const QString code = rows.text(i, QStringLiteral("CODEID")).trimmed();
         QString model = rows.text(i, QStringLiteral("TYPEHR")).trimmed();
         if (model.isEmpty())
             model = modelOfCode.value(code.toUpper(), code);
         const QString who = code.isEmpty() || code == model ? model : QStringLiteral("%1 %2").arg(model, code);
         QStringList f;
+        if (typo == QLatin1String("txt0747") || typo == QLatin1String("txt0748")) {
+            // The residential layout: the specific energy consumption of the row's own specific
+            // power input, thermal efficiency (none without heat recovery), control factor and
+            // drive, ducted, with a wheel or no exchanger (no electric defrosting), and its class.
+            bool okSpi = false, okCtrl = false, okEta = true;
+            const double spi = number(rows.value(i, QStringLiteral("SPI")), &okSpi);
+            const double ctrl = number(rows.value(i, QStringLiteral("FACTEURctrl")), &okCtrl);
+            const double eta = sheet->twoPaths ? number(rows.value(i, QStringLiteral("RENDTHERM")), &okEta) : 0.0;
+            const std::optional<double> x = eco::DriveExponent(rows.text(i, QStringLiteral("MOTORISATION")));
+            const eco::SpecificEnergyConsumption sec =
+                okSpi && okCtrl && okEta && x ? eco::SpecificEnergyConsumptionOf({spi, eta, ctrl, *x, true, false})
+                                              : eco::SpecificEnergyConsumption{};
+            if (!sec.average.ok) {
+                f << QStringLiteral("no specific energy consumption of SPI \"%1\", FACTEURctrl \"%2\" and MOTORISATION \"%3\"")
+                         .arg(rows.text(i, QStringLiteral("SPI")), rows.text(i, QStringLiteral("FACTEURctrl")),
+                              rows.text(i, QStringLiteral("MOTORISATION")));
+            } else {
+                compare(f, "SECfr", rows.text(i, QStringLiteral("SECfr")).trimmed(), sec.cold.value, "kWh/(m².a)", 1);
+                compare(f, "SECmoy", rows.text(i, QStringLiteral("SECmoy")).trimmed(), sec.average.value, "kWh/(m².a)", 1);
+                compare(f, "SECch", rows.text(i, QStringLiteral("SECch")).trimmed(), sec.warm.value, "kWh/(m².a)", 1);
+                const QString cls = eco::EnergyClass(sec.average.value);
+                if (rows.text(i, QStringLiteral("CLASSEenergetique")).trimmed() != cls)
+                    f << QStringLiteral("CLASSEenergetique \"%1\", its SEC's %2").arg(rows.text(i, QStringLiteral("CLASSEenergetique")), cls);
+            }
+            if (!f.isEmpty())
+                faults << QStringLiteral("%1 (%2)").arg(who, f.join(QStringLiteral("; ")));
+            continue;
+        }
+        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+            continue;
         auto figure = [&](const char* column, bool positive) {
             bool ok = false;
             const QString t = rows.text(i, QString::fromLatin1(column)).trimmed();

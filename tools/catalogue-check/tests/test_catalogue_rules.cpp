@@ -213,8 +213,18 @@ void modularUnits(Tree& t)
          "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, MOTORISATION TEXT,"
          " DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT,"
          " RENDstatVENTILO TEXT);"
+         "ALTER TABLE CertifLOT6 ADD COLUMN FOURNISSEUR TEXT; ALTER TABLE CertifLOT6 ADD COLUMN FACTEURctrl TEXT;"
+         "ALTER TABLE CertifLOT6 ADD COLUMN DEBITmax TEXT; ALTER TABLE CertifLOT6 ADD COLUMN DEBITref TEXT;"
+         "ALTER TABLE CertifLOT6 ADD COLUMN SPI TEXT; ALTER TABLE CertifLOT6 ADD COLUMN SECfr TEXT;"
+         "ALTER TABLE CertifLOT6 ADD COLUMN SECmoy TEXT; ALTER TABLE CertifLOT6 ADD COLUMN SECch TEXT;"
+         "ALTER TABLE CertifLOT6 ADD COLUMN CLASSEenergetique TEXT;"
          "INSERT INTO CertifLOT6 VALUES ('ORN U3','ORN U3','txt0746','Kalvor Group','txt9080','0,74','510','140','250',"
-         "'64','45,6');");
+         "'64','45,6','','','','','','','','','');"
+         // ORN U0 (residential, no heat recovery): 0,06 W/(m³/h), control factor 0,65, variable
+         // speed: SEC -54,6 / -27,5 / -12,0 kWh/(m².a), class B.
+         "INSERT INTO CertifLOT6 VALUES ('ORN U0','ORN U0','txt0748','','txt9080','','95','','','','','Kalvor Group',"
+         "'0,65','900','0,175','0,06','-54,6','-27,5','-12,0','B');"
+         "INSERT INTO ventraorn VALUES ('ORN U0','ZEK','F1');");
 }
 
 } // namespace
@@ -226,13 +236,18 @@ void modularUnits(Tree& t)
 TEST(CatalogueRules, EcodesignFiguresHoldTogetherAsTheSheetDefinesThem)
 {
     eachCase({
-        {"the whole unit's power per airflow as its SFPint (a size formula)", "UPDATE CertifLOT6 SET SFPINT='1100';", "",
+        {"the whole unit's power per airflow as its SFPint (a size formula)", "UPDATE CertifLOT6 SET SFPINT='1100' WHERE TYPEHR='ORN U3';", "",
          "ORN U3 (SFPINT 1100 W/(m³/s), the unit's 140 W/(m³/s))"},
-        {"a power of a size formula: nominal x sfp + 8", "UPDATE CertifLOT6 SET PUISSANCEelecABS='318';", "",
+        {"a power of a size formula: nominal x sfp + 8", "UPDATE CertifLOT6 SET PUISSANCEelecABS='318' WHERE TYPEHR='ORN U3';", "",
          "ORN U3 (PUISSANCEelecABS 318 W, the unit's 510 W)"},
-        {"a fan efficiency above 100 %", "UPDATE CertifLOT6 SET RENDstatVENTILO='140';", "",
+        {"a fan efficiency above 100 %", "UPDATE CertifLOT6 SET RENDstatVENTILO='140' WHERE TYPEHR='ORN U3';", "",
          "ORN U3 (RENDstatVENTILO 140 % above 100 %)"},
-        {"no internal drop", "UPDATE CertifLOT6 SET PDCintPulsion='';", "", "ORN U3 (PDCintPulsion \"\" is no figure above zero)"},
+        {"no internal drop", "UPDATE CertifLOT6 SET PDCintPulsion='' WHERE TYPEHR='ORN U3';", "",
+         "ORN U3 (PDCintPulsion \"\" is no figure above zero)"},
+        {"a specific energy consumption of a size formula", "UPDATE CertifLOT6 SET SECmoy='-39,5' WHERE TYPEHR='ORN U0';", "",
+         "ORN U0 (SECmoy -39,5 kWh/(m².a), the unit's -27,5 kWh/(m².a))"},
+        {"the class of another consumption", "UPDATE CertifLOT6 SET CLASSEenergetique='A+' WHERE TYPEHR='ORN U0';", "",
+         "ORN U0 (CLASSEenergetique \"A+\", its SEC's B)"},
     }, "ORN", Kind::Certificate, modularUnits);
     eachCase({
         {"SFPint of the supply path alone", "UPDATE CertifLOT6 SET SFPINT='222' WHERE CODEID='040000';", "",
