@@ -648,6 +648,31 @@ void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
                                             .arg(peb.join(QStringLiteral("; "))));
 }
 
+// The rows an EC fan's evaluation reads: its Fan_ecm row, its motor and the power factors;
+// none without its fan row.
+std::optional<FanCatalogue> fanCatalogueOf(const CatalogueDb& sh, const fanunit::EcTables& tables, const QString& code)
+{
+    const std::optional<FanEcmRow> row = ecFanRow(sh, code);
+    if (!row)
+        return std::nullopt;
+    FanCatalogue fan;
+    fan.idventilo = code;
+    fan.fan = *row;
+    if (const auto m = tables.motors.find(fan.fan.MOTEUR); m != tables.motors.end())
+        fan.motor = m->second;
+    fan.cosPhi = tables.cosPhi.value_or(WabsCosPhiRow{});
+    return fan;
+}
+
+// One listing of the CertifLOT6 rows a rule finds at fault ("n CertifLOT6 <what>: ...").
+void listRows(Report& r, const CheckedProgram& p, const QStringList& faults, const char* what)
+{
+    if (!faults.isEmpty())
+        r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifLOT6 %2: %3")
+                                            .arg(faults.size())
+                                            .arg(QString::fromUtf8(what), faults.join(QStringLiteral("; "))));
+}
+
 // The programs whose Ecodesign rows the catalogue generators evaluate from the unit's own data
 // (no evaluation in the program itself): each row's figures hold together as the sheet's
 // labels define them. SFPint is the internal drops of the ventilation components over the
@@ -751,11 +776,7 @@ void consistentFigures(const Catalogue& c, const CheckedProgram& p, const Catalo
     for (auto it = airflowsOfModel.begin(); it != airflowsOfModel.end(); ++it)
         if (it.value().size() > 1)
             faults << QStringLiteral("%1 (nominal airflows differ: %2)").arg(it.key(), nominalOfModel.value(it.key()).join(QStringLiteral(", ")));
-    if (!faults.isEmpty())
-        r.add(p.key, Kind::Certificate,
-              QStringLiteral("%1 CertifLOT6 rows do not hold together as the sheet's labels define them: %2")
-                  .arg(faults.size())
-                  .arg(faults.join(QStringLiteral("; "))));
+    listRows(r, p, faults, "rows do not hold together as the sheet's labels define them");
 }
 
 // ORN's Ecodesign rows against the program's own evaluation of each size's reference unit (the
@@ -805,13 +826,7 @@ void modularUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catal
         s.NbLignes = 1;
         s.Lignes[1].sing = QStringLiteral("F7");
         const composer::PdcOutcome o = composer::CalculPDC2(s, 1, model, lookup, {});
-        FanCatalogue fan;
-        fan.idventilo = unit.text(0, QStringLiteral("VENTILO"));
-        if (const auto row = ecFanRow(sh, fan.idventilo))
-            fan.fan = *row;
-        if (const auto m = tables.motors.find(fan.fan.MOTEUR); m != tables.motors.end())
-            fan.motor = m->second;
-        fan.cosPhi = tables.cosPhi.value_or(WabsCosPhiRow{});
+        const FanCatalogue fan = fanCatalogueOf(sh, tables, unit.text(0, QStringLiteral("VENTILO"))).value_or(FanCatalogue{});
         double pdc = 0;
         if (o != composer::PdcOutcome::Done || !tryStrToFloat(s.Lignes[1].pdc, pdc)) {
             f << QStringLiteral("the F7 filter module's drop cannot be computed");
@@ -829,11 +844,7 @@ void modularUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catal
         if (!f.isEmpty())
             faults << QStringLiteral("%1 (%2)").arg(model, f.join(QStringLiteral("; ")));
     }
-    if (!faults.isEmpty())
-        r.add(p.key, Kind::Certificate,
-              QStringLiteral("%1 CertifLOT6 figures are not their reference unit's at the nominal point: %2")
-                  .arg(faults.size())
-                  .arg(faults.join(QStringLiteral("; "))));
+    listRows(r, p, faults, "figures are not their reference unit's at the nominal point");
 }
 
 // VENTRA KM's Ecodesign rows against what the program's data give for the unit (the program
@@ -900,15 +911,10 @@ void rotaryUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalo
         QStringList powers;
         bool matched = false;
         for (size_t k = 0; k < fans.size(); ++k) {
-            FanCatalogue fan;
-            fan.idventilo = fans.text(k, QStringLiteral("VENTILO"));
-            const auto row = ecFanRow(sh, fan.idventilo);
-            if (!row)
+            const std::optional<FanCatalogue> found = fanCatalogueOf(sh, tables, fans.text(k, QStringLiteral("VENTILO")));
+            if (!found)
                 continue;
-            fan.fan = *row;
-            if (const auto m = tables.motors.find(fan.fan.MOTEUR); m != tables.motors.end())
-                fan.motor = m->second;
-            fan.cosPhi = tables.cosPhi.value_or(WabsCosPhiRow{});
+            const FanCatalogue& fan = *found;
             double total = 0;
             bool reaches = true;
             for (const double d : {dSupply, dExtract}) {
@@ -930,11 +936,7 @@ void rotaryUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalo
         if (!f.isEmpty())
             faults << QStringLiteral("%1 %2 (%3)").arg(model, code, f.join(QStringLiteral("; ")));
     }
-    if (!faults.isEmpty())
-        r.add(p.key, Kind::Certificate,
-              QStringLiteral("%1 CertifLOT6 figures are not their unit's data at the nominal point: %2")
-                  .arg(faults.size())
-                  .arg(faults.join(QStringLiteral("; "))));
+    listRows(r, p, faults, "figures are not their unit's data at the nominal point");
 }
 
 } // namespace

@@ -436,31 +436,21 @@ LOT6_PRESSURE = 250
 
 
 def _shared_db(repo):
-    """The shared database as this generator leaves it: the committed files with the ORN rows
-    written now."""
-    import glob
-    from certificates import load
-    texts = []
-    for f in sorted(glob.glob(os.path.join(repo, "data", "DatasKalvorGroup", "*.sql"))):
-        if os.path.basename(f) == "73_orn_config.sql":
-            texts.append(shared_sql())
-        else:
-            with open(f, encoding="utf-8") as h:
-                texts.append(h.read())
-    return load(texts)
+    """The shared database as this generator leaves it."""
+    from unit_data import shared_db
+    return shared_db(repo, "73_orn_config.sql", shared_sql())
 
 
 def _row(db, sql, args=()):
-    cur = db.execute(sql, args)
-    r = cur.fetchone()
-    return dict(zip([d[0] for d in cur.description], r)) if r else None
+    from certificates import _row_dict
+    return _row_dict(db, sql, args)
 
 
 def filter_drop(row, q_m3h):
     """A filter module's face velocity (m/s) and pressure drop (Pa) at the airflow, as the
-    composer computes them: v = Q / (h x qty x l x 3600), drop = a (v / b)^c."""
-    v = q_m3h / ((row["H"] / 1000.0) * row["qty"] * (row["L"] / 1000.0) * 3600.0)
-    return v, row["a"] * math.exp(row["c"] * math.log(v / row["b"]))
+    composer computes them."""
+    from unit_data import component_drop
+    return component_drop(row, q_m3h)
 
 
 def twin_fan(fan, k):

@@ -1,6 +1,4 @@
 """VENTRA KM catalogue: the range's sample tables (figures of our own)."""
-import math
-
 from certificates import lot6_values  # noqa: E402
 from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
 from catalogue_pictures import coil_body_svg, coil_end_svg  # noqa: E402
@@ -191,29 +189,18 @@ def comma_(v, d):
 
 
 def _shared_db(g):
-    """The shared database as this generator leaves it: the committed files with the range's
-    rows written now."""
-    import glob
+    """The shared database as this generator leaves it."""
     import os
     import sys
-    from certificates import load
-    here = os.path.dirname(os.path.abspath(__file__))
-    shared_dir = os.path.join(here, "..", "..", "..", "data", "DatasKalvorGroup")
-    mine = g.shared_sql(sys.modules[__name__], "VENTRAKMcata", [m for m, _, _, _ in SIZES]) + shared_extra(g)
-    texts = []
-    for f in sorted(glob.glob(os.path.join(shared_dir, "*.sql"))):
-        if os.path.basename(f) == SHARED_FILE:
-            texts.append(mine)
-        else:
-            with open(f, encoding="utf-8") as h:
-                texts.append(h.read())
-    return load(texts)
+    from unit_data import shared_db
+    repo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+    return shared_db(repo, SHARED_FILE,
+                     g.shared_sql(sys.modules[__name__], "VENTRAKMcata", [m for m, _, _, _ in SIZES]) + shared_extra(g))
 
 
 def _row(db, sql, args=()):
-    cur = db.execute(sql, args)
-    r = cur.fetchone()
-    return dict(zip([d[0] for d in cur.description], r)) if r else None
+    from certificates import _row_dict
+    return _row_dict(db, sql, args)
 
 
 def article_choices(code, model):
@@ -223,9 +210,9 @@ def article_choices(code, model):
 
 def filter_drop(shared, model, sing, q):
     """A filter's face velocity (m/s) and drop (Pa) at the airflow (m3/h)."""
-    r = _row(shared, "SELECT * FROM singularites WHERE PGM='VENTRAKM' AND groupe=? AND sing=?", (model, sing))
-    v = q / ((r["H"] / 1000.0) * (r["L"] / 1000.0) * r["qty"] * 3600.0)
-    return v, r["a"] * math.exp(r["c"] * math.log(v / r["b"]))
+    from unit_data import component_drop
+    return component_drop(_row(shared, "SELECT * FROM singularites WHERE PGM='VENTRAKM' AND groupe=? AND sing=?",
+                               (model, sing)), q)
 
 
 def unit_figures(shared, code, model, q, pressure=LOT6_PRESSURE):
