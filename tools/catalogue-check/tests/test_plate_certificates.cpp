@@ -158,6 +158,18 @@ TEST(PlateCertificates, ACasingSoundPowerIsTheVersionsMeasuredOne)
     });
 }
 
+// PARIO DV 300T R at its nominal point, plain and with a heater: one casing, 61 dB(A) radiated
+// by it (both fan forms' sound through the unit's casing), held within 1 dB.
+TEST(PlateCertificates, APlateUnitsCasingSoundIsItsFanFormsRadiatedTotal)
+{
+    eachFigureCase(QStringLiteral("PARIODV"), QStringLiteral("PARIO DV Serie"), QStringLiteral("DatasPARIODV"), {
+        {"the plain unit's sound of a size formula", "UPDATE CertifLOT6 SET dBACAISSON='51' WHERE CODEID='070000';",
+         "300T R 070000 (dBACAISSON 51 dB(A), the unit's 61 dB(A)"},
+        {"a heater version 2 dB below its casing's", "UPDATE CertifLOT6 SET dBACAISSON='59' WHERE CODEID='079012';",
+         "300T R 079012 (dBACAISSON 59 dB(A), the unit's 61 dB(A)"},
+    });
+}
+
 // ORN U3's reference unit (the F7 filter module and the fan section) at its nominal 0,74 m³/s
 // and 250 Pa: the filter's 64 Pa, 510 W, 45,6 % static efficiency.
 TEST(ModularUnitCertificates, ARowIsItsReferenceUnitsAtTheNominalPoint)
