@@ -7,11 +7,17 @@
 
 #include "CatalogueCheck.h"
 
+#include <AirPaths.h>
+#include <ComposerPressure.h>
+#include <ComposerProgram.h>
+#include <EcodesignFigures.h>
+#include <FanEvaluation.h>
 #include <FanUnitCatalogue.h>
 #include <FanUnitCertificate.h>
 #include <FanUnitEvaluation.h>
 #include <KevProfile.h>
 #include <KordaProfile.h>
+#include <OrnFan.h>
 #include <KvNumber.h>
 #include <PlateUnitCertificates.h>
 
@@ -21,6 +27,8 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
+#include <optional>
 
 namespace kv::check {
 
@@ -129,10 +137,13 @@ std::vector<Unit> unitsOf(const Catalogue& c, const CheckedProgram& p, const She
         for (auto it = bySize.begin(); it != bySize.end(); ++it)
             out.push_back({it.key(), it.key(), it.value(), {}});
     } else if (db.hasTable(QStringLiteral("ventraorn"))) {
+        // A size with two fans in parallel moves twice its fan's airflow.
+        const QStringList twins = composer::ModularUnitProfile(rangeOf(key)).doubleFanModels;
         const DbRows u = db.select(QStringLiteral("SELECT LIBELLE, VENTILO FROM ventraorn"));
-        for (size_t i = 0; i < u.size(); ++i)
-            out.push_back({u.text(i, QStringLiteral("LIBELLE")), u.text(i, QStringLiteral("LIBELLE")),
-                           fanMax(sh, u.text(i, QStringLiteral("VENTILO"))), {}});
+        for (size_t i = 0; i < u.size(); ++i) {
+            const QString model = u.text(i, QStringLiteral("LIBELLE"));
+            out.push_back({model, model, fanMax(sh, u.text(i, QStringLiteral("VENTILO"))) * (twins.contains(model) ? 2 : 1), {}});
+        }
     }
     std::sort(out.begin(), out.end(), [](const Unit& a, const Unit& b) { return a.key < b.key; });
     return out;
@@ -660,6 +671,297 @@ void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
                                             .arg(peb.join(QStringLiteral("; "))));
 }
 
+// The rows an EC fan's evaluation reads: its Fan_ecm row, its motor and the power factors;
+// none without its fan row.
+std::optional<FanCatalogue> fanCatalogueOf(const CatalogueDb& sh, const fanunit::EcTables& tables, const QString& code)
+{
+    const std::optional<FanEcmRow> row = ecFanRow(sh, code);
+    if (!row)
+        return std::nullopt;
+    FanCatalogue fan;
+    fan.idventilo = code;
+    fan.fan = *row;
+    if (const auto m = tables.motors.find(fan.fan.MOTEUR); m != tables.motors.end())
+        fan.motor = m->second;
+    fan.cosPhi = tables.cosPhi.value_or(WabsCosPhiRow{});
+    return fan;
+}
+
+// One listing of the CertifLOT6 rows a rule finds at fault ("n CertifLOT6 <what>: ...").
+void listRows(Report& r, const CheckedProgram& p, const QStringList& faults, const char* what)
+{
+    if (!faults.isEmpty())
+        r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifLOT6 %2: %3")
+                                            .arg(faults.size())
+                                            .arg(QString::fromUtf8(what), faults.join(QStringLiteral("; "))));
+}
+
+// The programs whose Ecodesign rows the catalogue generators evaluate from the unit's own data
+// (no evaluation in the program itself): each row's figures hold together as the sheet's
+// labels define them. SFPint is the internal drops of the ventilation components over the
+// static fan efficiency, the power is airflow x (internal + external pressure) over that
+// efficiency on each air path, the fan efficiency lies within 0 .. 100 % (the thermal one is
+// held with the row's layout) and every row of one model declares the same nominal airflow; a
+// residential row's specific energy consumption and class are those of its own figures.
+struct ConsistentSheet {
+    const char* program;
+    bool twoPaths; // supply and extract, each with its internal drop and the external pressure
+};
+const ConsistentSheet kConsistentSheets[] = {{"VENTRAKM", true}, {"ORN", false}};
+
+void consistentFigures(const Catalogue& c, const CheckedProgram& p, const CatalogueDb& certDb, Report& r)
+{
+    const ConsistentSheet* sheet = nullptr;
+    for (const ConsistentSheet& s : kConsistentSheets)
+        if (p.key == QLatin1String(s.program))
+            sheet = &s;
+    if (!sheet || !certDb.hasTable(QStringLiteral("CertifLOT6")))
+        return;
+    QHash<QString, QString> modelOfCode;
+    for (const UnitArticle& a : unitArticles(c, p))
+        modelOfCode.insert(a.code.toUpper(), a.model);
+    const DbRows rows = certDb.select(QStringLiteral("SELECT * FROM CertifLOT6"));
+    QStringList faults;
+    QMap<QString, QStringList> nominalOfModel; // model: "code airflow" of each row
+    QMap<QString, QSet<QString>> airflowsOfModel;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString typo = rows.text(i, QStringLiteral("TYPOLOGIE")).toLower();
+        const QString code = rows.text(i, QStringLiteral("CODEID")).trimmed();
+        QString model = rows.text(i, QStringLiteral("TYPEHR")).trimmed();
+        if (model.isEmpty())
+            model = modelOfCode.value(code.toUpper(), code);
+        const QString who = code.isEmpty() || code == model ? model : QStringLiteral("%1 %2").arg(model, code);
+        QStringList f;
+        if (typo == QLatin1String("txt0747") || typo == QLatin1String("txt0748")) {
+            // The residential layout: the specific energy consumption of the row's own specific
+            // power input, thermal efficiency (none without heat recovery), control factor and
+            // drive, ducted, with a wheel or no exchanger (no electric defrosting), and its class.
+            bool okSpi = false, okCtrl = false, okEta = true;
+            const double spi = number(rows.value(i, QStringLiteral("SPI")), &okSpi);
+            const double ctrl = number(rows.value(i, QStringLiteral("FACTEURctrl")), &okCtrl);
+            const double eta = sheet->twoPaths ? number(rows.value(i, QStringLiteral("RENDTHERM")), &okEta) : 0.0;
+            const std::optional<double> x = eco::DriveExponent(rows.text(i, QStringLiteral("MOTORISATION")));
+            const eco::SpecificEnergyConsumption sec =
+                okSpi && okCtrl && okEta && x ? eco::SpecificEnergyConsumptionOf({spi, eta, ctrl, *x, true, false})
+                                              : eco::SpecificEnergyConsumption{};
+            if (!sec.average.ok) {
+                f << QStringLiteral("no specific energy consumption of SPI \"%1\", FACTEURctrl \"%2\" and MOTORISATION \"%3\"")
+                         .arg(rows.text(i, QStringLiteral("SPI")), rows.text(i, QStringLiteral("FACTEURctrl")),
+                              rows.text(i, QStringLiteral("MOTORISATION")));
+            } else {
+                compare(f, "SECfr", rows.text(i, QStringLiteral("SECfr")).trimmed(), sec.cold.value, "kWh/(m².a)", 1);
+                compare(f, "SECmoy", rows.text(i, QStringLiteral("SECmoy")).trimmed(), sec.average.value, "kWh/(m².a)", 1);
+                compare(f, "SECch", rows.text(i, QStringLiteral("SECch")).trimmed(), sec.warm.value, "kWh/(m².a)", 1);
+                const QString cls = eco::EnergyClass(sec.average.value);
+                if (rows.text(i, QStringLiteral("CLASSEenergetique")).trimmed() != cls)
+                    f << QStringLiteral("CLASSEenergetique \"%1\", its SEC's %2").arg(rows.text(i, QStringLiteral("CLASSEenergetique")), cls);
+            }
+            if (!f.isEmpty())
+                faults << QStringLiteral("%1 (%2)").arg(who, f.join(QStringLiteral("; ")));
+            continue;
+        }
+        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+            continue;
+        auto figure = [&](const char* column, bool positive) {
+            bool ok = false;
+            const QString t = rows.text(i, QString::fromLatin1(column)).trimmed();
+            const double v = number(QVariant(t), &ok);
+            if (!ok || (positive && !(v > 0)) || v < 0) {
+                f << QStringLiteral("%1 \"%2\" is no figure%3").arg(QLatin1String(column), t,
+                                                                    positive ? QStringLiteral(" above zero") : QString());
+                return std::optional<double>{};
+            }
+            return std::optional<double>{v};
+        };
+        const auto q = figure("DEBITnominal", true);
+        const auto pExt = figure("PRESSIONextNom", false);
+        const auto dSupply = figure("PDCintPulsion", true);
+        const auto dExtract = sheet->twoPaths ? figure("PDCintExtraction", true) : std::optional<double>{0.0};
+        const auto eta = figure("RENDstatVENTILO", true);
+        const auto power = figure("PUISSANCEelecABS", true);
+        const auto sfp = figure("SFPINT", true);
+        if (eta && *eta > 100)
+            f << QStringLiteral("RENDstatVENTILO %1 % above 100 %").arg(rows.text(i, QStringLiteral("RENDstatVENTILO")));
+        if (q && pExt && dSupply && dExtract && eta && power && sfp && *eta <= 100) {
+            const double internal = *dSupply + *dExtract;
+            const double paths = sheet->twoPaths ? 2.0 : 1.0;
+            compare(f, "SFPINT", rows.text(i, QStringLiteral("SFPINT")).trimmed(), internal / (*eta / 100.0), "W/(m³/s)", 0);
+            compare(f, "PUISSANCEelecABS", rows.text(i, QStringLiteral("PUISSANCEelecABS")).trimmed(),
+                    *q * (internal + paths * *pExt) / (*eta / 100.0), "W", 0);
+        }
+        if (q) {
+            nominalOfModel[model] << QStringLiteral("%1 %2 m³/s").arg(code.isEmpty() ? model : code, rows.text(i, QStringLiteral("DEBITnominal")).trimmed());
+            airflowsOfModel[model].insert(floatToStrFixed(*q, 7, 3));
+        }
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 (%2)").arg(who, f.join(QStringLiteral("; ")));
+    }
+    for (auto it = airflowsOfModel.begin(); it != airflowsOfModel.end(); ++it)
+        if (it.value().size() > 1)
+            faults << QStringLiteral("%1 (nominal airflows differ: %2)").arg(it.key(), nominalOfModel.value(it.key()).join(QStringLiteral(", ")));
+    listRows(r, p, faults, "rows do not hold together as the sheet's labels define them");
+}
+
+// ORN's Ecodesign rows against the program's own evaluation of each size's reference unit (the
+// F7 filter module and the fan section) at the row's nominal point: the filter's drop as the
+// composer computes a line's drop, the fan as the fan module evaluates it (two fans in
+// parallel on the two-fan sizes), its power at that duty and the static fan efficiency.
+void modularUnitFigures(const Catalogue& c, const CheckedProgram& p, const CatalogueDb& certDb, Report& r)
+{
+    if (p.key != QLatin1String("ORN") || !certDb.hasTable(QStringLiteral("CertifLOT6")))
+        return;
+    const CatalogueDb& db = c.product(p);
+    const CatalogueDb& sh = c.shared();
+    if (!db.hasTable(QStringLiteral("ventraorn")) || !sh.hasTable(QStringLiteral("singularites")))
+        return;
+    const fanunit::EcTables tables = ecTables(sh);
+    const composer::SingLookup lookup = [&sh](composer::SingQuery, const QString& model, const QString& code) {
+        const DbRows r = sh.select(QStringLiteral("SELECT * FROM singularites WHERE PGM='ORN' AND groupe=? AND sing=?"),
+                                   {model, code});
+        if (r.size() == 0)
+            return std::optional<composer::SingRow>{};
+        composer::SingRow row;
+        row.a = float(number(r.value(0, QStringLiteral("a"))));
+        row.b = float(number(r.value(0, QStringLiteral("b"))));
+        row.c = float(number(r.value(0, QStringLiteral("c"))));
+        row.h = int(number(r.value(0, QStringLiteral("H"))));
+        row.l = int(number(r.value(0, QStringLiteral("L"))));
+        row.p = int(number(r.value(0, QStringLiteral("P"))));
+        row.qty = int(number(r.value(0, QStringLiteral("qty"))));
+        return std::optional<composer::SingRow>{row};
+    };
+    const DbRows rows = certDb.select(QStringLiteral("SELECT * FROM CertifLOT6"));
+    QStringList faults;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString typo = rows.text(i, QStringLiteral("TYPOLOGIE")).toLower();
+        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+            continue;
+        const QString model = rows.text(i, QStringLiteral("TYPEHR")).trimmed();
+        const DbRows unit = db.select(QStringLiteral("SELECT VENTILO FROM ventraorn WHERE LIBELLE=?"), {model});
+        bool okQ = false, okP = false;
+        const double q = number(rows.value(i, QStringLiteral("DEBITnominal")), &okQ) * 3600.0;
+        const double pExt = number(rows.value(i, QStringLiteral("PRESSIONextNom")), &okP);
+        if (unit.size() == 0 || !okQ || !okP || !(q > 0))
+            continue; // no unit of the range, or no nominal point: the consistency rule tells
+        QStringList f;
+        ComposerState s;
+        s.DebitPulsion = floatToStrFixed(q, 6, 0);
+        s.NbLignes = 1;
+        s.Lignes[1].sing = QStringLiteral("F7");
+        const composer::PdcOutcome o = composer::CalculPDC2(s, 1, model, lookup, {});
+        const FanCatalogue fan = fanCatalogueOf(sh, tables, unit.text(0, QStringLiteral("VENTILO"))).value_or(FanCatalogue{});
+        double pdc = 0;
+        if (o != composer::PdcOutcome::Done || !tryStrToFloat(s.Lignes[1].pdc, pdc)) {
+            f << QStringLiteral("the F7 filter module's drop cannot be computed");
+        } else {
+            const FanEvaluationResult e = FanEvaluation::RemplirDatas(
+                fan, {s.DebitPulsion, s.Lignes[1].pdc, floatToStrFixed(pExt, 6, 0)}, orn::FanVariant(model).calculation.evaluation);
+            if (!e.feasible || !e.numbers.atA) {
+                f << QStringLiteral("the unit does not reach its nominal point %1 m³/h at %2 Pa").arg(s.DebitPulsion).arg(pExt);
+            } else {
+                compare(f, "PDCintPulsion", rows.text(i, QStringLiteral("PDCintPulsion")).trimmed(), pdc, "Pa", 0);
+                compare(f, "PUISSANCEelecABS", rows.text(i, QStringLiteral("PUISSANCEelecABS")).trimmed(), e.numbers.wattA, "W", 0);
+                compare(f, "RENDstatVENTILO", rows.text(i, QStringLiteral("RENDstatVENTILO")).trimmed(), e.numbers.nstatFan, "%", 1);
+            }
+        }
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 (%2)").arg(model, f.join(QStringLiteral("; ")));
+    }
+    listRows(r, p, faults, "figures are not their reference unit's at the nominal point");
+}
+
+// VENTRA KM's Ecodesign rows against what the program's data give for the unit (the program
+// evaluates neither its fans nor its wheel): each air path's internal drop holds at least its
+// filter's drop at the nominal airflow (the wheel adds its own), and both fans' power at that
+// airflow and each path's total pressure is one of the size's fans' (HR VENTILO: its curves
+// and motor, evaluated as the air-handling units' fan form does), within 5 %.
+void rotaryUnitFigures(const Catalogue& c, const CheckedProgram& p, const CatalogueDb& certDb, Report& r)
+{
+    if (p.key != QLatin1String("VENTRAKM") || !certDb.hasTable(QStringLiteral("CertifLOT6")))
+        return;
+    const CatalogueDb& db = c.product(p);
+    const CatalogueDb& sh = c.shared();
+    if (!db.hasColumn(QStringLiteral("HR"), QStringLiteral("VENTILO")) || !sh.hasTable(QStringLiteral("singularites")))
+        return;
+    QHash<QString, QString> modelOfCode;
+    for (const UnitArticle& a : unitArticles(c, p))
+        modelOfCode.insert(a.code.toUpper(), a.model);
+    const fanunit::EcTables tables = ecTables(sh);
+    auto filterDrop = [&sh](const QString& model, const QString& sing, double q) -> std::optional<double> {
+        const DbRows f = sh.select(QStringLiteral("SELECT * FROM singularites WHERE PGM='VENTRAKM' AND groupe=? AND sing=?"),
+                                   {model, sing});
+        if (f.size() == 0)
+            return std::nullopt;
+        SingRow row;
+        row.a = number(f.value(0, QStringLiteral("a")));
+        row.b = number(f.value(0, QStringLiteral("b")));
+        row.c = number(f.value(0, QStringLiteral("c")));
+        row.H = int(number(f.value(0, QStringLiteral("H"))));
+        row.L = int(number(f.value(0, QStringLiteral("L"))));
+        row.qty = int(number(f.value(0, QStringLiteral("qty"))));
+        const ComponentDrop d = EvaluateComponent(row, float(q), true);
+        return d.result.ok() ? std::optional<double>{d.pdc} : std::nullopt;
+    };
+    const DbRows rows = certDb.select(QStringLiteral("SELECT * FROM CertifLOT6"));
+    QStringList faults;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString typo = rows.text(i, QStringLiteral("TYPOLOGIE")).toLower();
+        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+            continue;
+        const QString code = rows.text(i, QStringLiteral("CODEID")).trimmed();
+        const QString model = modelOfCode.value(code.toUpper());
+        bool okQ = false, okP = false, okS = false, okE = false, okW = false;
+        const double q = number(rows.value(i, QStringLiteral("DEBITnominal")), &okQ) * 3600.0;
+        const double pExt = number(rows.value(i, QStringLiteral("PRESSIONextNom")), &okP);
+        const double dSupply = number(rows.value(i, QStringLiteral("PDCintPulsion")), &okS);
+        const double dExtract = number(rows.value(i, QStringLiteral("PDCintExtraction")), &okE);
+        const double watt = number(rows.value(i, QStringLiteral("PUISSANCEelecABS")), &okW);
+        if (model.isEmpty() || !okQ || !okP || !okS || !okE || !okW || !(q > 0))
+            continue; // not a unit article, or no figures: the other rules tell
+        QStringList f;
+        const QString airflow = floatToStrFixed(q, 6, 0);
+        for (const auto& [sing, column, drop] : {std::tuple{QStringLiteral("FILTREpul"), "PDCintPulsion", dSupply},
+                                                 std::tuple{QStringLiteral("FILTREext"), "PDCintExtraction", dExtract}}) {
+            const std::optional<double> filter = filterDrop(model, sing, q);
+            if (!filter)
+                f << QStringLiteral("no drop of its %1 at %2 m³/h").arg(sing, airflow);
+            else if (drop < *filter - 0.5)
+                f << QStringLiteral("%1 %2 Pa below its filter's %3 Pa at %4 m³/h")
+                         .arg(QLatin1String(column)).arg(drop).arg(std::round(*filter)).arg(airflow);
+        }
+        // Both fans' power with each of the size's fans; the row is one of them.
+        const DbRows fans = db.select(QStringLiteral("SELECT DISTINCT VENTILO FROM HR WHERE MODELE=?"), {model});
+        QStringList powers;
+        bool matched = false;
+        for (size_t k = 0; k < fans.size(); ++k) {
+            const std::optional<FanCatalogue> found = fanCatalogueOf(sh, tables, fans.text(k, QStringLiteral("VENTILO")));
+            if (!found)
+                continue;
+            const FanCatalogue& fan = *found;
+            double total = 0;
+            bool reaches = true;
+            for (const double d : {dSupply, dExtract}) {
+                const FanEvaluationResult e =
+                    FanEvaluation::RemplirDatas(fan, {airflow, floatToStrFixed(d, 6, 0), floatToStrFixed(pExt, 6, 0)});
+                reaches = reaches && e.feasible && e.numbers.atA;
+                total += e.numbers.wattA;
+            }
+            if (!reaches)
+                continue;
+            powers << QStringLiteral("%1 %2 W").arg(fan.idventilo).arg(std::round(total));
+            matched = matched || std::abs(watt - total) <= 0.05 * total;
+        }
+        if (!matched)
+            f << QStringLiteral("PUISSANCEelecABS %1 W is none of its fans' at %2 m³/h and %3 Pa (%4)")
+                     .arg(rows.text(i, QStringLiteral("PUISSANCEelecABS")), airflow)
+                     .arg(pExt)
+                     .arg(powers.isEmpty() ? QStringLiteral("no fan reaches it") : powers.join(QStringLiteral(", ")));
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 %2 (%3)").arg(model, code, f.join(QStringLiteral("; ")));
+    }
+    listRows(r, p, faults, "figures are not their unit's data at the nominal point");
+}
+
 } // namespace
 
 void checkCertificates(const Catalogue& c, Report& r)
@@ -705,8 +1007,12 @@ void checkCertificates(const Catalogue& c, Report& r)
                                                 .arg(faults.size()).arg(faults.join(QStringLiteral("; "))));
         if (!noGraph.isEmpty())
             r.add(p.key, Kind::Certificate, QStringLiteral("%1 Ecodesign graphs missing: %2").arg(noGraph.size()).arg(noGraph.join(QStringLiteral(", "))));
-        if (db)
+        if (db) {
             fanUnitFigures(c, p, *db, r);
+            consistentFigures(c, p, *db, r);
+            modularUnitFigures(c, p, *db, r);
+            rotaryUnitFigures(c, p, *db, r);
+        }
         plateUnitFigures(c, p, r);
     }
 }

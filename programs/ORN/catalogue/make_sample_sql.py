@@ -429,13 +429,143 @@ def description_sql():
     return sql
 
 
-def lot6_sql():
-    """Ecodesign rows of the ORN models by TYPEHR: a composed unit with one supply fan, its model
-    text as the model reference, at the top of its fan's operating range."""
-    rows = [lot6_values(f"ORN {s[0]}", f"ORN {s[0]}", round(s[7] * 0.9), two_flows=False, step=k)
-            for k, s in enumerate(SIZES)]
+# The Ecodesign rows' reference unit of every size: its fan section and the F7 filter module,
+# the ventilation components of a supply unit; at the nominal external pressure (Pa).
+LOT6_FILTER = "F7"
+LOT6_PRESSURE = 250
+
+
+def _shared_db(repo):
+    """The shared database as this generator leaves it."""
+    from unit_data import shared_db
+    return shared_db(repo, "73_orn_config.sql", shared_sql())
+
+
+def _row(db, sql, args=()):
+    from certificates import _row_dict
+    return _row_dict(db, sql, args)
+
+
+def filter_drop(row, q_m3h):
+    """A filter module's face velocity (m/s) and pressure drop (Pa) at the airflow, as the
+    composer computes them."""
+    from unit_data import component_drop
+    return component_drop(row, q_m3h)
+
+
+def twin_fan(fan, k):
+    """The fan row of k fans working in parallel: airflows and powers k times the catalogue's."""
+    out = dict(fan)
+    for i in range(1, 16):
+        for col in (f"M3H_{i:02d}", f"WATT_{i:02d}"):
+            v = fan.get(col)
+            if v not in (None, ""):
+                out[col] = comma(float(str(v).replace(",", ".")) * k)
+    return out
+
+
+def _reference_unit(shared, size):
+    """The fan row (both fans of a twin-fan size as one), its motor, the power-factor row, the
+    outlet multiple and the F7 filter row of a size's reference unit."""
+    model = f"ORN {size[0]}"
+    fan = _row(shared, "SELECT * FROM Fan_ecm WHERE CODEID=?", (size[6],))
+    motor = _row(shared, "SELECT * FROM NstatRPMZEK WHERE MOTEUR=?", (fan["MOTEUR"],))
+    cos_phi = _row(shared, "SELECT * FROM WabsCosPhi")
+    filt = _row(shared, "SELECT * FROM singularites WHERE PGM='ORN' AND groupe=? AND sing=?", (model, LOT6_FILTER))
+    k = 2 if model in ("ORN M6", "ORN M8") else 1
+    multiple = k * (2 if str(fan["LIBELLE"]).startswith("DP") else 1)
+    if k > 1:
+        fan = twin_fan(fan, k)
+        cos_phi = dict(cos_phi)
+        for i in range(1, 11):
+            v = cos_phi.get(f"WABS_{i:02d}")
+            if v not in (None, ""):
+                cos_phi[f"WABS_{i:02d}"] = comma(float(str(v).replace(",", ".")) * k)
+    return fan, motor, cos_phi, multiple, filt, k
+
+
+def unit_at(shared, size, q_m3h, pressure):
+    """The reference unit at the airflow (m3/h) and external pressure (Pa) as the fan module
+    evaluates its fan: the filter's drop, the power, the static fan efficiency (external +
+    internal pressure) x airflow / power, SFPint = internal drop / that efficiency, the
+    filter's face velocity; None when the fan does not reach the duty."""
+    import fan_unit_point as point
+    fan, motor, cos_phi, multiple, filt, _k = _reference_unit(shared, size)
+    v, drop = filter_drop(filt, q_m3h)
+    pdc = round(drop)
+    r = point.evaluate(comma(q_m3h, 0), str(pressure + pdc), "", "", fan, motor, cos_phi, multiple, True)
+    if not (r and r["reaches"]):
+        return None
+    eta = 100.0 * (pressure + pdc) * q_m3h / (r["watt"] * 3600.0)
+    return {"q": q_m3h, "pdc": pdc, "watt": r["watt"], "eta": eta, "sfp": pdc / (eta / 100.0), "velocity": v}
+
+
+def lot6_figures(shared, size):
+    """The Ecodesign figures of a size's reference unit (fan section and F7 filter) at its
+    nominal point (unit_at): the nominal airflow is 70 % of the top of its fan's operating
+    range (both fans of a twin-fan size), in steps of 0.01 m3/s down to the largest the fan
+    serves at the nominal external pressure over the filter's drop. None when the fan serves no
+    airflow."""
+    import fan_unit_point as point
+    fan, _m, _c, _mult, _f, k = _reference_unit(shared, size)
+    top = (point.number(_row(shared, "SELECT PLAGEMAX FROM Fan_ecm WHERE CODEID=?", (size[6],))["PLAGEMAX"]) or 0.0) * k
+    step = round(0.7 * top / 3600.0 * 100)
+    while step > 0:
+        f = unit_at(shared, size, step * 36.0, LOT6_PRESSURE)
+        if f:
+            f["q"] = step / 100.0
+            return f
+        step -= 1
+    return None
+
+
+def residential_figures(shared, size, largest):
+    """The residential row's figures of a size's reference unit: the largest airflow it serves
+    at 100 Pa (from `largest` down in steps of 10 m3/h) and the power there, the reference
+    airflow (70 % of it) at 50 Pa with the power per airflow (SPI), the specific energy
+    consumption of the three climates (no heat recovery, variable-speed drive, the row's
+    control factor, ducted) and its class. None when the fan serves no airflow."""
+    import residential_figures as res
+    q = largest
+    while q > 0 and unit_at(shared, size, q, res.LARGEST_PRESSURE) is None:
+        q -= 10
+    top = unit_at(shared, size, q, res.LARGEST_PRESSURE) if q > 0 else None
+    ref = unit_at(shared, size, 0.7 * q, res.REFERENCE_PRESSURE) if q > 0 else None
+    if top is None or ref is None:
+        return None
+    spi = ref["watt"] / (0.7 * q)
+    cold, average, warm = res.sec(spi, 0.0, 0.65, res.VARIABLE_SPEED_EXPONENT)
+    return {"DEBITmax": str(round(q)), "DEBITref": comma(0.7 * q / 3600.0, 3),
+            "PRESSIONextRef": str(res.REFERENCE_PRESSURE), "PUISSANCEelecABS": str(round(top["watt"])),
+            "SPI": comma(round(spi, 2), 2), "FACTEURctrl": "0,65", "SECfr": comma(round(cold, 1), 1),
+            "SECmoy": comma(round(average, 1), 1), "SECch": comma(round(warm, 1), 1),
+            "CLASSEenergetique": res.energy_class(average)}
+
+
+def lot6_sql(repo):
+    """Ecodesign rows of the ORN models by TYPEHR: the model text as the model reference, the
+    figures of the size's reference unit at its nominal point (lot6_figures)."""
+    shared = _shared_db(repo)
+    rows = []
+    for k, s in enumerate(SIZES):
+        v = lot6_values(f"ORN {s[0]}", f"ORN {s[0]}", round(s[7] * 0.9), two_flows=False, step=k)
+        if v["TYPOLOGIE"] == "txt0748":
+            f = residential_figures(shared, s, round(s[7] * 0.9))
+            if f is not None:
+                v.update(f)
+                rows.append(v)
+            continue
+        f = lot6_figures(shared, s)
+        if f is None:
+            continue
+        v.update(DEBITnominal=comma(f["q"], 2), PRESSIONextNom=str(LOT6_PRESSURE), PDCintPulsion=str(f["pdc"]),
+                 PUISSANCEelecABS=str(round(f["watt"])), RENDstatVENTILO=comma(round(f["eta"], 1), 1),
+                 SFPINT=str(round(f["sfp"])), VITESSEpulsion=comma(round(f["velocity"], 2), 2),
+                 PERFENERGIEFILTREpulsion="ePM1 55% (F7)")
+        rows.append(v)
     return lot6_sql_of(rows, key="TYPEHR", comment=(
-        "-- Ecodesign (ErP Lot 6) information of the ORN models, one row per model text (TYPEHR).\n"
+        "-- Ecodesign (ErP Lot 6) information of the ORN models, one row per model text (TYPEHR): the\n"
+        "-- size's fan section with its F7 filter module at the nominal point.\n"
         "-- Written by programs/ORN/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n"))
 
 
@@ -458,7 +588,7 @@ def main():
     repo = os.path.abspath(ap.parse_args().repo)
     write(os.path.join(repo, "data", "DatasORN", "10_product.sql"), product_sql())
     write(os.path.join(repo, "data", "DatasKalvorGroup", "73_orn_config.sql"), shared_sql() + description_sql())
-    write(os.path.join(repo, "data", "DatasORN", "65_lot6.sql"), lot6_sql())
+    write(os.path.join(repo, "data", "DatasORN", "65_lot6.sql"), lot6_sql(repo))
     pics = os.path.join(repo, "data", "Drawings", "ORN")
     for dessin, typ, _tri, length, _c, articles, _l in MODULES:
         label = articles[0][0] or dessin

@@ -179,6 +179,89 @@ TEST(CatalogueRules, OneCasingOneCertifiedRange)
 
 namespace {
 
+// VENTRA KM (two air paths, rows by article code): size 12, one article, at 0,40 m³/s and
+// 200 Pa: internal drops 115 and 107 Pa, 51,9 % static efficiency, so SFPint 222 / 0,519 = 428
+// and a power of 0,40 x (222 + 400) / 0,519 = 479 W.
+void rotaryUnits(Tree& t)
+{
+    t.program.key = "VENTRAKM";
+    t.program.productColumn = "VENTRAKM";
+    exec(t.product(),
+         "DROP TABLE kev;"
+         "CREATE TABLE HR (MODELE TEXT, DEBITMAX TEXT, ROTORtype TEXT, FANtype TEXT);"
+         "INSERT INTO HR VALUES ('VTKM12','2300','PREMIUM','ZA');"
+         "CREATE TABLE prix (TYPEHR TEXT, NODESSIN INTEGER, CODEID TEXT, LIBELLE TEXT);"
+         "INSERT INTO prix VALUES ('VTKM12',4100,'040000','VENTRA KM 12'),('VTKM12',4112,'041000','VENTRA KM 12');"
+         "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, MOTORISATION TEXT, TYPESRC TEXT,"
+         " RENDTHERM TEXT, DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT,"
+         " PDCintPulsion TEXT, PDCintExtraction TEXT, RENDstatVENTILO TEXT);"
+         "INSERT INTO CertifLOT6 VALUES ('040000','txt0745','Kalvor Group','txt9080','txt9723','73,8','0,40','479','428',"
+         "'200','115','107','51,9'),"
+         "('041000','txt0745','Kalvor Group','txt9080','txt9723','73,8','0,40','479','428','200','115','107','51,9');");
+    write(t.drawings() + "EcodesignAreaVTKM12PREMIUMZA 2018.png", "png");
+}
+
+// ORN (one air path, rows by model text): ORN U3 at 0,74 m³/s and 250 Pa over its filter's
+// 64 Pa, 45,6 % static efficiency: SFPint 64 / 0,456 = 140, power 0,74 x 314 / 0,456 = 510 W.
+void modularUnits(Tree& t)
+{
+    t.program.key = "ORN";
+    t.program.productColumn = "ORN";
+    exec(t.product(),
+         "DROP TABLE kev; CREATE TABLE ventraorn (LIBELLE TEXT, TYPE TEXT, VENTILO TEXT);"
+         "INSERT INTO ventraorn VALUES ('ORN U3','ZEK','F1');"
+         "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, MOTORISATION TEXT,"
+         " DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT,"
+         " RENDstatVENTILO TEXT);"
+         "ALTER TABLE CertifLOT6 ADD COLUMN FOURNISSEUR TEXT; ALTER TABLE CertifLOT6 ADD COLUMN FACTEURctrl TEXT;"
+         "ALTER TABLE CertifLOT6 ADD COLUMN DEBITmax TEXT; ALTER TABLE CertifLOT6 ADD COLUMN DEBITref TEXT;"
+         "ALTER TABLE CertifLOT6 ADD COLUMN SPI TEXT; ALTER TABLE CertifLOT6 ADD COLUMN SECfr TEXT;"
+         "ALTER TABLE CertifLOT6 ADD COLUMN SECmoy TEXT; ALTER TABLE CertifLOT6 ADD COLUMN SECch TEXT;"
+         "ALTER TABLE CertifLOT6 ADD COLUMN CLASSEenergetique TEXT;"
+         "INSERT INTO CertifLOT6 VALUES ('ORN U3','ORN U3','txt0746','Kalvor Group','txt9080','0,74','510','140','250',"
+         "'64','45,6','','','','','','','','','');"
+         // ORN U0 (residential, no heat recovery): 0,06 W/(m³/h), control factor 0,65, variable
+         // speed: SEC -54,6 / -27,5 / -12,0 kWh/(m².a), class B.
+         "INSERT INTO CertifLOT6 VALUES ('ORN U0','ORN U0','txt0748','','txt9080','','95','','','','','Kalvor Group',"
+         "'0,65','900','0,175','0,06','-54,6','-27,5','-12,0','B');"
+         "INSERT INTO ventraorn VALUES ('ORN U0','ZEK','F1');");
+}
+
+} // namespace
+
+// The Ecodesign rows of the units the generators evaluate hold together as the sheet's labels
+// define them: SFPint the internal drops over the static fan efficiency, the power airflow x
+// (internal + external pressure) over it on each air path, a fan efficiency within 0 .. 100 %,
+// one nominal airflow for every row of a model.
+TEST(CatalogueRules, EcodesignFiguresHoldTogetherAsTheSheetDefinesThem)
+{
+    eachCase({
+        {"the whole unit's power per airflow as its SFPint (a size formula)", "UPDATE CertifLOT6 SET SFPINT='1100' WHERE TYPEHR='ORN U3';", "",
+         "ORN U3 (SFPINT 1100 W/(m³/s), the unit's 140 W/(m³/s))"},
+        {"a power of a size formula: nominal x sfp + 8", "UPDATE CertifLOT6 SET PUISSANCEelecABS='318' WHERE TYPEHR='ORN U3';", "",
+         "ORN U3 (PUISSANCEelecABS 318 W, the unit's 510 W)"},
+        {"a fan efficiency above 100 %", "UPDATE CertifLOT6 SET RENDstatVENTILO='140' WHERE TYPEHR='ORN U3';", "",
+         "ORN U3 (RENDstatVENTILO 140 % above 100 %)"},
+        {"no internal drop", "UPDATE CertifLOT6 SET PDCintPulsion='' WHERE TYPEHR='ORN U3';", "",
+         "ORN U3 (PDCintPulsion \"\" is no figure above zero)"},
+        {"a specific energy consumption of a size formula", "UPDATE CertifLOT6 SET SECmoy='-39,5' WHERE TYPEHR='ORN U0';", "",
+         "ORN U0 (SECmoy -39,5 kWh/(m².a), the unit's -27,5 kWh/(m².a))"},
+        {"the class of another consumption", "UPDATE CertifLOT6 SET CLASSEenergetique='A+' WHERE TYPEHR='ORN U0';", "",
+         "ORN U0 (CLASSEenergetique \"A+\", its SEC's B)"},
+    }, "ORN", Kind::Certificate, modularUnits);
+    eachCase({
+        {"SFPint of the supply path alone", "UPDATE CertifLOT6 SET SFPINT='222' WHERE CODEID='040000';", "",
+         "VTKM12 040000 (SFPINT 222 W/(m³/s), the unit's 428 W/(m³/s))"},
+        {"the power of one path's fan", "UPDATE CertifLOT6 SET PUISSANCEelecABS='240' WHERE CODEID='041000';", "",
+         "VTKM12 041000 (PUISSANCEelecABS 240 W, the unit's 479 W)"},
+        {"the articles of one size at other nominal airflows",
+         "UPDATE CertifLOT6 SET DEBITnominal='0,45', PUISSANCEelecABS='539' WHERE CODEID='041000';", "",
+         "VTKM12 (nominal airflows differ: 040000 0,40 m³/s, 041000 0,45 m³/s)"},
+    }, "VENTRAKM", Kind::Certificate, rotaryUnits);
+}
+
+namespace {
+
 // KORDA's range: one ZEK3 unit of size 6 built in three configurations and its accessories.
 void kordaUnits(Tree& t)
 {

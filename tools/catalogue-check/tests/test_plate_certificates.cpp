@@ -169,3 +169,39 @@ TEST(PlateCertificates, APlateUnitsCasingSoundIsItsFanFormsRadiatedTotal)
          "300T R 079012 (dBACAISSON 59 dB(A), the unit's 61 dB(A)"},
     });
 }
+
+// ORN U3's reference unit (the F7 filter module and the fan section) at its nominal 0,74 m³/s
+// and 250 Pa: the filter's 64 Pa, 510 W, 45,6 % static efficiency.
+TEST(ModularUnitCertificates, ARowIsItsReferenceUnitsAtTheNominalPoint)
+{
+    const QString rule = QStringLiteral("CertifLOT6 figures are not their reference unit's at the nominal point");
+    eachFigureCase(QStringLiteral("ORN"), QStringLiteral("ORN Serie"), QStringLiteral("DatasORN"), {
+        {"an internal drop of a size formula", "UPDATE CertifLOT6 SET PDCintPulsion='178' WHERE TYPEHR='ORN U3';",
+         "ORN U3 (PDCintPulsion 178 Pa, the unit's 64 Pa"},
+        {"a power of a size formula", "UPDATE CertifLOT6 SET PUISSANCEelecABS='318' WHERE TYPEHR='ORN U3';",
+         "ORN U3 (PUISSANCEelecABS 318 W, the unit's 510 W"},
+        {"a fan efficiency its power does not give", "UPDATE CertifLOT6 SET RENDstatVENTILO='54,3' WHERE TYPEHR='ORN U3';",
+         "ORN U3 (RENDstatVENTILO 54,3 %, the unit's 45,6 %"},
+        {"one fan's power on a two-fan size", "UPDATE CertifLOT6 SET PUISSANCEelecABS='457' WHERE TYPEHR='ORN M6';",
+         "ORN M6 (PUISSANCEelecABS 457 W, the unit's 913 W"},
+        {"a nominal airflow its fan cannot give", "UPDATE CertifLOT6 SET DEBITnominal='1,40' WHERE TYPEHR='ORN U3';",
+         "ORN U3 (the unit does not reach its nominal point 5040 m³/h at 250 Pa"},
+    }, rule);
+}
+
+// VENTRA KM 12 (040000) at its nominal 0,40 m³/s and 200 Pa: each path's internal drop holds its
+// filter's 8 Pa and the wheel's, both fans draw 484 W.
+TEST(RotaryUnitCertificates, ARowIsItsUnitsDataAtTheNominalPoint)
+{
+    const QString rule = QStringLiteral("CertifLOT6 figures are not their unit's data at the nominal point");
+    eachFigureCase(QStringLiteral("VENTRAKM"), QStringLiteral("VENTRA KM Catalog"), QStringLiteral("DatasVENTRAKMcata"), {
+        {"one fan's power for the unit's", "UPDATE CertifLOT6 SET PUISSANCEelecABS='242' WHERE CODEID='040000';",
+         "VTKM12 040000 (PUISSANCEelecABS 242 W is none of its fans' at 1440 m³/h and 200 Pa"},
+        {"a power of a size formula", "UPDATE CertifLOT6 SET PUISSANCEelecABS='375' WHERE CODEID='040000';",
+         "VTKM12 040000 (PUISSANCEelecABS 375 W is none of its fans' at 1440 m³/h and 200 Pa"},
+        {"an internal drop below the filter's", "UPDATE CertifLOT6 SET PDCintExtraction='3' WHERE CODEID='040000';",
+         "VTKM12 040000 (PDCintExtraction 3 Pa below its filter's 8 Pa at 1440 m³/h"},
+        {"a nominal airflow no fan of the size reaches", "UPDATE CertifLOT6 SET DEBITnominal='0,90' WHERE CODEID='040000';",
+         "(no fan reaches it)"},
+    }, rule);
+}

@@ -27,6 +27,11 @@ def fan_types(model):
     return ("ZA", "KVG") if int(model[-2:]) <= 16 else ("ZA", "EBM")
 
 
+def wheel_diameter(model):
+    """The wheel's diameter (mm) of a size (HR ROTOR_DIA)."""
+    return 500 + 60 * [m for m, _, _, _ in SIZES].index(model)
+
+
 def fan_code(model, rotor, fantype):
     return f"KM{model[-2:]}{rotor[0]}{fantype[0]}"
 
@@ -71,7 +76,7 @@ def product_sql(g):
             for ft in fan_types(model):
                 code = fan_code(model, rotor, ft)
                 _, gmin, gmax, _ = fans[code]
-                dia = 500 + 60 * i
+                dia = wheel_diameter(model)
                 rows.append([model, str(gmax), str(gmin), code, code, f"NV{model[-2:]}", f"R{dia}", 1, dia,
                              f"BA{model[-2:]}", f"BANU{model[-2:]}"] + cotes(i) + [rotor, ft, "PULSION"])
     sql += g.inserts("HR", ["MODELE", "DEBITMAX", "DEBITMIN", "VENTILO", "MAPPING", "NV", "ROTOR", "ROTOR_CALC",
@@ -121,10 +126,29 @@ def product_sql(g):
             seen.add(r[2])
             units.append((r[2], r[0]))
     largest = {m: top for m, _, top, _ in SIZES}
+    shared = _shared_db(g)
+    nominal = {m: nominal_airflow(shared, m, [c for c, mm in units if mm == m]) if top > 1000 else 0
+               for m, _, top, _ in SIZES}
+    largest_served = {m: largest_airflow(shared, m, [c for c, mm in units if mm == m]) if top <= 1000 else 0
+                      for m, _, top, _ in SIZES}
     rows = []
     for k, (code, model) in enumerate(units):
         v = lot6_values(code, model, largest[model], two_flows=True, step=k, type_src="txt9723")
         v["dBACAISSONt2tb2"] = str(int(v["dBACAISSON"]) - 2)
+        if v["TYPOLOGIE"] == "txt0747":
+            f = residential_figures(shared, code, model, largest_served[model]) if largest_served[model] else None
+            if f is None:
+                continue
+            v.update(f)
+            rows.append([v.get(c, "") for c in lot6])
+            continue
+        f = unit_figures(shared, code, model, nominal[model]) if nominal[model] else None
+        if f is not None:
+            v.update(DEBITnominal=comma_(f["q"] / 3600.0, 2), PRESSIONextNom=str(LOT6_PRESSURE),
+                     RENDTHERM=comma_(f["rendtherm"], 1), PDCintPulsion=str(f["pdc_supply"]),
+                     PDCintExtraction=str(f["pdc_extract"]), PUISSANCEelecABS=str(round(f["watt"])),
+                     RENDstatVENTILO=comma_(f["eta"], 1), SFPINT=str(round(f["sfp"])),
+                     VITESSEpulsion=comma_(f["v_supply"], 2), VITESSEextraction=comma_(f["v_extract"], 2))
         rows.append([v.get(c, "") for c in lot6])
     sql += g.inserts("CertifLOT6", lot6, rows)
     sql += ('\nCREATE TABLE "CertifPEB" ("codeid" VARCHAR(6) COLLATE NOCASE, "TYPE_SYST_VENT" VARCHAR(30), '
@@ -143,8 +167,150 @@ def product_sql(g):
          "3600", "2700", "1800", "900", "84", "85", "87", "89", "kvg"),
         ("020000", "D", True, True, True, True, False, False, True, "2 x 170",
          "1400", "1000", "700", "400", "82", "84", "86", "88", "KVG"),
-    ])
+    ] + peb_rows(shared, [u for u in units if u[0] not in ("040000", "040001", "020000")]))
     return sql
+
+
+# The Ecodesign rows: the unit at its nominal point, external pressure LOT6_PRESSURE (Pa) on
+# both air paths. The program evaluates neither its fans nor its wheel: the figures are the
+# unit's own data evaluated here. Each path's fan (HR VENTILO, its Fan_ecm curves and motor)
+# as the fan units evaluate an EC fan (fan_unit_point), at the path's total pressure: the
+# external pressure, the filters' drops (singularites, a (v / b)^c with v the airflow over the
+# cells' face, as the configuration form computes them; the supply's pre-filter where the
+# article has one) and the wheel's drop (rotary_wheel, from HR ROTOR_DIA and the wheel's
+# kind). The thermal efficiency is the wheel's at the balanced nominal airflow. The unit's
+# static fan efficiency is airflow x (both paths' total pressure) / (both fans' power), SFPint
+# the internal drops of both paths over it, the face velocities the filters'.
+LOT6_PRESSURE = 200
+
+
+def comma_(v, d):
+    return f"{v:.{d}f}".replace(".", ",")
+
+
+def _shared_db(g):
+    """The shared database as this generator leaves it."""
+    import os
+    import sys
+    from unit_data import shared_db
+    repo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+    return shared_db(repo, SHARED_FILE,
+                     g.shared_sql(sys.modules[__name__], "VENTRAKMcata", [m for m, _, _, _ in SIZES]) + shared_extra(g))
+
+
+def _row(db, sql, args=()):
+    from certificates import _row_dict
+    return _row_dict(db, sql, args)
+
+
+def article_choices(code, model):
+    """(rotor, fan type, pre-filter) of a unit article code (size, hand, rotor, fan, pre-filter)."""
+    return ROTORS[int(code[3])], fan_types(model)[int(code[4])], code[5] == "1"
+
+
+def filter_drop(shared, model, sing, q):
+    """A filter's face velocity (m/s) and drop (Pa) at the airflow (m3/h)."""
+    from unit_data import component_drop
+    return component_drop(_row(shared, "SELECT * FROM singularites WHERE PGM='VENTRAKM' AND groupe=? AND sing=?",
+                               (model, sing)), q)
+
+
+def unit_figures(shared, code, model, q, pressure=LOT6_PRESSURE):
+    """The figures of a unit article at the airflow q (m3/h) and the external pressure (Pa),
+    None when a fan does not reach its path's total pressure there."""
+    import fan_unit_point as point
+    import rotary_wheel
+    rotor, fantype, pre = article_choices(code, model)
+    diameter = wheel_diameter(model)
+    fan = _row(shared, "SELECT * FROM Fan_ecm WHERE CODEID=?", (fan_code(model, rotor, fantype),))
+    if fan is None:
+        return None
+    motor = _row(shared, "SELECT * FROM NstatRPMZEK WHERE MOTEUR=?", (fan["MOTEUR"],))
+    cos_phi = _row(shared, "SELECT * FROM WabsCosPhi")
+    wheel = rotary_wheel.pressure_drop(q, diameter, rotor)
+    v_s, f_s = filter_drop(shared, model, "FILTREpul", q)
+    if pre:
+        f_s += filter_drop(shared, model, "preFILTREpul", q)[1]
+    v_e, f_e = filter_drop(shared, model, "FILTREext", q)
+    drops = (round(wheel + f_s), round(wheel + f_e))
+    watt = 0.0
+    for d in drops:
+        r = point.evaluate(comma_(q, 0), str(pressure + d), "", "", fan, motor, cos_phi)
+        if not (r and r["reaches"]):
+            return None
+        watt += r["watt"]
+    eta = 100.0 * q * (2 * pressure + sum(drops)) / (3600.0 * watt)
+    return {"q": q, "pdc_supply": drops[0], "pdc_extract": drops[1], "watt": watt, "eta": round(eta, 1),
+            "sfp": sum(drops) / (round(eta, 1) / 100.0), "v_supply": v_s, "v_extract": v_e,
+            "rendtherm": rotary_wheel.efficiency(q, q, diameter, rotor)}
+
+
+def peb_rows(shared, units):
+    """The energy-performance rows of the unit articles: the four measured airflows of the
+    article's range (its wheel and fan's HR DEBITMAX and DEBITMIN: the largest and three
+    quarters, half and a quarter of it, none below the smallest), the wheel's thermal efficiency
+    at each (balanced flows), the largest power its fans draw over the range."""
+    from certificates import PEB_SHARES, fan_curve, largest_fan_power, peb_airflow
+    import rotary_wheel
+    fans = {f[0]: f for f in FANS}
+    rows = []
+    for code, model in units:
+        rotor, fantype, _pre = article_choices(code, model)
+        fan, lo, hi, _ = fans[fan_code(model, rotor, fantype)]
+        airflows = [peb_airflow(hi, lo, share) for share in PEB_SHARES]
+        power = round(largest_fan_power(fan_curve(shared, fan), lo, hi))
+        rows.append((code, "D", True, True, True, False, True, False, True, f"2 x {power}")
+                    + tuple(str(q) for q in airflows)
+                    + tuple(comma_(rotary_wheel.efficiency(q, q, wheel_diameter(model), rotor), 1) for q in airflows)
+                    + ("LABOEXTERNE",))
+    return rows
+
+
+def largest_airflow(shared, model, codes):
+    """The largest airflow (m3/h) of a residential size: the size's largest, or the largest
+    below, in steps of 10 m3/h, that every unit article serves at the largest airflow's
+    external pressure; 0 when none."""
+    from residential_figures import LARGEST_PRESSURE
+    q = max(top for m, _, top, _ in SIZES if m == model)
+    while q > 0:
+        if all(unit_figures(shared, c, model, q, LARGEST_PRESSURE) for c in codes):
+            return q
+        q -= 10
+    return 0
+
+
+def residential_figures(shared, code, model, largest):
+    """The residential row's figures of a unit article: the largest airflow the size serves at
+    100 Pa and the power there, the reference airflow (70 % of it) at 50 Pa with the power per
+    airflow (SPI) and the wheel's thermal efficiency there, the specific energy consumption of
+    the three climates (variable-speed drive, the row's control factor, a ducted unit whose
+    wheel needs no electric defrosting) and its class."""
+    import residential_figures as res
+    top = unit_figures(shared, code, model, largest, res.LARGEST_PRESSURE)
+    ref_q = 0.7 * largest
+    ref = unit_figures(shared, code, model, ref_q, res.REFERENCE_PRESSURE)
+    if top is None or ref is None:
+        return None
+    spi = ref["watt"] / ref_q
+    cold, average, warm = res.sec(spi, ref["rendtherm"], 0.65, res.VARIABLE_SPEED_EXPONENT)
+    return {"DEBITmax": str(round(largest)), "DEBITref": comma_(ref_q / 3600.0, 3),
+            "PRESSIONextRef": str(res.REFERENCE_PRESSURE), "PUISSANCEelecABS": str(round(top["watt"])),
+            "SPI": comma_(spi, 2), "RENDTHERM": comma_(ref["rendtherm"], 1), "FACTEURctrl": "0,65",
+            "SECfr": comma_(cold, 1), "SECmoy": comma_(average, 1), "SECch": comma_(warm, 1),
+            "CLASSEenergetique": res.energy_class(average)}
+
+
+def nominal_airflow(shared, model, codes):
+    """The nominal airflow (m3/h) of every unit of a size: 70 % of the size's largest airflow, in
+    m3/s to two decimals, or the largest below, in steps of 0.01 m3/s, that every unit article
+    of the size serves; 0 when none."""
+    largest = max(top for m, _, top, _ in SIZES if m == model)
+    step = round(0.7 * largest / 3600.0 * 100)
+    while step > 0:
+        if all(unit_figures(shared, c, model, step * 36.0) for c in codes):
+            return step * 36.0
+        step -= 1
+    return 0
 
 
 SMALL = ("VTKM05", "VTKM08", "VTKM10")
