@@ -224,15 +224,17 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     EXPECT_FALSE(typist.fields.filter(QStringLiteral("Frm_KVGsql |")).isEmpty())
         << "the CRM-linked quotation form was not reached; messages: "
         << r.messages.join(QStringLiteral(" / ")).toStdString();
-    // Its discount and quantity, archived by its PDF button, are read back from the CRM (where
-    // the button archived nothing, that is the finding).
+    // Its discount and quantity, where it shows them (a program whose quotations carry no
+    // conditions has none), archived by its PDF button, are read back from the CRM (where the
+    // button archived nothing, that is the finding).
     const bool archiveRefused = std::any_of(typist.findings.begin(), typist.findings.end(), [](const kvbadinput::Finding& f) {
         return f.form.endsWith(QLatin1String(" Frm_KVGsql")) && f.kase == QLatin1String("stored");
     });
     if (!archiveRefused) {
         for (const char* field : {"Frm_KVGsql | Edit6: ", "Frm_KVGsql | Edit8: "})
-            EXPECT_EQ(typist.stored.filter(QString::fromLatin1(field)).filter(QStringLiteral(" the CRM's ")).size(), 2)
-                << where << field << "was not read back from the CRM's archive";
+            if (!typist.fields.filter(QString::fromLatin1(field).chopped(2)).isEmpty())
+                EXPECT_EQ(typist.stored.filter(QString::fromLatin1(field)).filter(QStringLiteral(" the CRM's ")).size(), 2)
+                    << where << field << "was not read back from the CRM's archive";
     }
 #endif
 #if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
