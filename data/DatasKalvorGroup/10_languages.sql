@@ -710,6 +710,10 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9545', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9546', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9547', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9560', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9561', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9562', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9563', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9080', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9081', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9082', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1589,6 +1593,10 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 must lie fr
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: an empty distance is taken as %2 m.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9546', '%1 must not exceed %2 m. The previous value %3 is kept.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 must be higher than %2 °C (%3 plus %4).');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 must be lower than %2 °C (%3 less %4).');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 must be lower than %2 °C (%3 less the refrigerant''s glide of %4 K and %5).');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 is too high for this condenser: the refrigerant''s pressure drop in the coil lowers its condensing temperature. Enter a lower value.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 is too low for this evaporator: the refrigerant''s pressure drop in the coil raises its evaporating temperature. Enter a higher value.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variable speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Multi-speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperative (counterflow plate exchanger)');
@@ -2468,6 +2476,10 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 doit être 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1 : une distance vide est prise égale à %2 m.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9546', '%1 ne doit pas dépasser %2 m. La valeur précédente %3 est conservée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 doit être supérieur(e) à %2 °C (%3 plus %4).');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 doit être inférieur(e) à %2 °C (%3 moins %4).');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 doit être inférieur(e) à %2 °C (%3 moins le glissement de température du réfrigérant de %4 K et %5).');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 est trop élevée pour ce condenseur : la perte de charge du réfrigérant dans la batterie abaisse sa température de condensation. Entrez une valeur plus basse.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 est trop basse pour cet évaporateur : la perte de charge du réfrigérant dans la batterie élève sa température d''évaporation. Entrez une valeur plus élevée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variateur de vitesse');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Entraînement à plusieurs vitesses');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Récupératif (échangeur à plaques à contre-courant)');
@@ -3347,6 +3359,10 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 moet liggen
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: een lege afstand wordt als %2 m genomen.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9546', '%1 mag niet groter zijn dan %2 m. De vorige waarde %3 blijft behouden.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 moet hoger zijn dan %2 °C (%3 plus %4).');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 moet lager zijn dan %2 °C (%3 min %4).');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 moet lager zijn dan %2 °C (%3 min de temperatuurglijding van het koudemiddel van %4 K en %5).');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 is te hoog voor deze condensor: het drukverlies van het koudemiddel in de batterij verlaagt de condensatietemperatuur. Voer een lagere waarde in.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 is te laag voor deze verdamper: het drukverlies van het koudemiddel in de batterij verhoogt de verdampingstemperatuur. Voer een hogere waarde in.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variabele snelheidsregeling');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Meertrapsaandrijving');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperatief (tegenstroomplatenwisselaar)');
@@ -4226,6 +4242,10 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 muss zwisch
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: Eine leere Entfernung wird als %2 m angenommen.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9546', '%1 darf %2 m nicht überschreiten. Der vorherige Wert %3 bleibt erhalten.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 muss höher sein als %2 °C (%3 plus %4).');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 muss niedriger sein als %2 °C (%3 minus %4).');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 muss niedriger sein als %2 °C (%3 abzüglich des Temperaturgleits des Kältemittels von %4 K und %5).');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 ist für diesen Verflüssiger zu hoch: Der Druckverlust des Kältemittels im Register senkt seine Verflüssigungstemperatur. Geben Sie einen niedrigeren Wert ein.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 ist für diesen Verdampfer zu niedrig: Der Druckverlust des Kältemittels im Register erhöht seine Verdampfungstemperatur. Geben Sie einen höheren Wert ein.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Drehzahlvariabler Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Mehrstufiger Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Rekuperativ (Gegenstrom-Plattenwärmeübertrager)');

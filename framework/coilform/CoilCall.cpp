@@ -325,6 +325,20 @@ double CoilFaceArea(const ParametresDllv5& p)
     return p.length > 0 && height > 0 ? p.length * height * 1e-6 : 0;
 }
 
+double RefrigerantGlide(int fluid, double t)
+{
+    double glide = 0;
+#ifdef KV_HAVE_DLLV5
+    ::GLD(fluid, t, t, 0, 0, &glide);
+#else
+    (void)fluid;
+    (void)t;
+#endif
+    if (!std::isfinite(glide) || !(glide > 0))
+        return 0;
+    return std::ceil(glide * 100.0 - 1e-6) / 100.0;
+}
+
 double FaceAirflowLimit(const ParametresDllv5& p) { return CoilFaceArea(p) * MaxFaceVelocity * 3600.0; }
 
 long long AirflowLimitShown(double limitM3h, bool ls)
@@ -435,6 +449,15 @@ std::optional<DutyProblem> CheckDuty(const ParametresDllv5& p, const CoilConditi
             return R{air, R::AboveSum, refrigerantOut, 0, fluidIn, QStringLiteral("Edit8")};
         if (p.mode == 4 && !(p.tCondensation > p.tEvaporationOrCondensation))
             return R{QStringLiteral("Edit9"), R::Above, 0, 0, fluidIn, {}};
+        // The condensed refrigerant leaves as liquid at the condensing temperature less the
+        // glide of a blend (its bubble point) and less the subcooling: only air colder than that
+        // can cool it so far.
+        if (p.mode == 3) {
+            const double glide = RefrigerantGlide(p.fluid, p.tEvaporationOrCondensation);
+            const double liquidOut = p.tEvaporationOrCondensation - glide - p.fluidSubcooling;
+            if (!(p.airInletTemperature < liquidOut - 1e-9))
+                return R{air, R::BelowDifference, liquidOut, glide, fluidIn, QStringLiteral("Edit12")};
+        }
     }
     return std::nullopt;
 }
@@ -461,6 +484,7 @@ QString FieldOfLibraryCode(int code, int mode, const QString& airflowField)
     case 1033: return QStringLiteral("Edit44");
     case 1039: return QStringLiteral("Edit7");
     case 1044: return QStringLiteral("Edit6");
+    case -500: return IsDirectExpansion(mode) ? QStringLiteral("Edit4") : QString();
     default: return QString();
     }
 }

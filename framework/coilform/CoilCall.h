@@ -139,6 +139,9 @@ struct DutyProblem {
         Positive,  // must be above 0
         Limit,     // above the largest value hi (the unit's airflow range)
         AboveSum,  // must be higher than lo, the sum of the controls `other` and `second`
+        // must be lower than lo: the control `other` less the refrigerant's glide (hi, in K;
+        // 0 for a pure refrigerant) and the control `second`
+        BelowDifference,
     };
     QString field; // "Edit5" …
     Rule rule = Range;
@@ -151,6 +154,11 @@ inline constexpr double MaxFaceVelocity = 6.0;         // m/s of air over the fi
 inline constexpr double MaxAirPressureDrop = 5000.0;   // Pa
 inline constexpr double MaxLiquidVelocity = 10.0;      // m/s in the tubes (heating, cooling)
 inline constexpr double MaxLiquidPressureDrop = 1.0e6; // Pa (heating, cooling)
+
+// The temperature glide (K) of refrigerant code `fluid` condensing at t °C, rounded up to
+// 0,01 K, the figure the form names; 0 for a pure refrigerant or azeotrope and without the
+// coil library.
+double RefrigerantGlide(int fluid, double t);
 
 // The face the air passes (m²): the finned length by the height in whole tube steps of the
 // coil's geometry, as the library rates it; 0 without a length or height.
@@ -177,12 +185,17 @@ bool ConcentrationRange(const QString& fluidEntry, double& lo, double& hi);
 // airflow (above 0; within the coil's face limit and maxAirflowM3h when that is above 0,
 // compared in the unit of airflowField as AirflowLimitShown rounds it), air inlet and fixed outlet
 // temperature, humidity 0..100 %, inlet and outlet of the fluid and of the air in the duty's
-// direction, the evaporator's condensing temperature above its evaporating temperature.
+// direction, the evaporator's air inlet above its superheated refrigerant and its condensing
+// temperature above its evaporating temperature, the condenser's air inlet below its subcooled
+// liquid (the condensing temperature less the glide and the subcooling).
 // fluidEntry: the fluid list's text; airflowField: the airflow control the user types in.
 std::optional<DutyProblem> CheckDuty(const ParametresDllv5& p, const CoilConditions& c, const QString& fluidEntry,
                                      const QString& airflowField, double maxAirflowM3h = 0);
 // The control whose value a result code of the library's input check (or of its refusal of a
-// fluid temperature) names; empty for a code that names none.
+// fluid temperature) names; empty for a code that names none. A direct-expansion coil's -500
+// (no trial outlet could be rated) names the air inlet: the refrigerant's pressure drop shifts
+// its saturation in the tubes until the air inlet is too warm for a condenser's liquid or too
+// cold for an evaporator's inlet.
 QString FieldOfLibraryCode(int code, int mode, const QString& airflowField);
 
 // Outcome of one call.

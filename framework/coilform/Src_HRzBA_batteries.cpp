@@ -1091,6 +1091,11 @@ QString TFrm_HRzBA_batteries::dutyMessage(const DutyProblem& d)
     case DutyProblem::Positive: return text(TxtDutyPositive).arg(name);
     case DutyProblem::AboveSum:
         return text(TxtDutyAboveSum).arg(name, kv::floatToStr(d.lo), fieldCaption(d.other), fieldCaption(d.second));
+    case DutyProblem::BelowDifference:
+        if (d.hi > 0)
+            return text(TxtDutyBelowDifferenceGlide)
+                .arg(name, kv::floatToStr(d.lo), fieldCaption(d.other), kv::floatToStr(d.hi), fieldCaption(d.second));
+        return text(TxtDutyBelowDifference).arg(name, kv::floatToStr(d.lo), fieldCaption(d.other), fieldCaption(d.second));
     case DutyProblem::Limit: {
         // the limit as a whole number of the unit shown, the figure the check compares with
         const bool ls = d.field == QLatin1String("Edit32LS");
@@ -1199,6 +1204,11 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
                 message = tdm1().Text(QString::fromLatin1(TxtDutyFreezing)).arg(name);
             else if (m_last.code == 1044)
                 message = tdm1().Text(QString::fromLatin1(TxtDutyRefrigerant)).arg(name);
+            else if (m_last.code == -500)
+                message = tdm1()
+                              .Text(QString::fromLatin1(mode() == 3 ? TxtDutyCondenserPressureDrop
+                                                                     : TxtDutyEvaporatorPressureDrop))
+                              .arg(name);
             else
                 message = tdm1().Text(QString::fromLatin1(TxtDutyRefused)).arg(name, QString::number(m_last.code));
             refuse(field, message);

@@ -28,6 +28,14 @@ inline constexpr const char* TxtDutyRange = "txt9210";     // %2 .. %3
 inline constexpr const char* TxtDutyAbove = "txt9211";     // %2 the other field
 inline constexpr const char* TxtDutyAboveSum = "txt9547";  // %2 the bound, %3 and %4 the fields it adds
 inline constexpr const char* TxtDutyBelow = "txt9212";     // %2 the other field
+// %2 the bound, %3 the field it is taken from, %4 the field taken off (a pure refrigerant)
+inline constexpr const char* TxtDutyBelowDifference = "txt9560";
+// %2 the bound, %3 the field it is taken from, %4 the glide in K, %5 the field taken off
+inline constexpr const char* TxtDutyBelowDifferenceGlide = "txt9561";
+// a condenser's air inlet too warm for the refrigerant's pressure drop in the coil
+inline constexpr const char* TxtDutyCondenserPressureDrop = "txt9562";
+// an evaporator's air inlet too cold for the refrigerant's pressure drop in the coil
+inline constexpr const char* TxtDutyEvaporatorPressureDrop = "txt9563";
 inline constexpr const char* TxtDutyPositive = "txt9213";
 inline constexpr const char* TxtDutyLimit = "txt9214";     // %2 the largest value with its unit
 inline constexpr const char* TxtDutyRefused = "txt9215";   // %2 the library's code

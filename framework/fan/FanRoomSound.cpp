@@ -43,6 +43,18 @@ RoomSoundSpectra RoomSpectra(const FanSoundPower& power, double z, RoomSoundBase
     return r;
 }
 
+SoundArray DuctedCasingSoundPowerA(const RoomSoundSpectra& spectra, double z)
+{
+    SoundArray casing{};
+    if (!spectra.ok)
+        return casing;
+    const float zf = static_cast<float>(z);
+    for (int k = 0; k < 8; ++k)
+        casing[k] = spectra.LpA[k] + 3.0f + zf + InUnitCorrection[k];
+    casing[8] = EnergyTotal(casing);
+    return casing;
+}
+
 SoundGridTexts SoundGrids(const FanSoundPower& power, const RoomSoundSpectra& s, bool lwCheckRow)
 {
     SoundGridTexts g;

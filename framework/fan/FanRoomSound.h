@@ -29,6 +29,11 @@ enum class RoomSoundBase { RoomSidePower, FanPower };
 RoomSoundSpectra RoomSpectra(const FanSoundPower& power, double z,
                              RoomSoundBase base = RoomSoundBase::RoomSidePower);
 
+// The A-weighted sound power of the ducted casing, band by band the room's A-weighted sound
+// pressure plus 3 + z + the in-unit correction (not clipped; the room-side sound power
+// a Lw - b, A-weighted), its energy total in [8]. All zero without sound power.
+SoundArray DuctedCasingSoundPowerA(const RoomSoundSpectra& spectra, double z);
+
 // Texts of the detail form's grids: cells 0 .. 7 the bands, cell 8 the unit.
 struct SoundGridTexts {
     std::array<QString, 9> header; // "63" .. "8000", "Hz"

@@ -428,12 +428,9 @@ void FanDetailForm::CalculSonVentilo(float /*R: only z enters the levels*/, floa
     if (v.StringGrid2) {
         // The ducted casing's A-weighted sound power: Lpa + 3 + z + D per band, and its total.
         v.StringGrid2->setCell(0, 0, QStringLiteral("Total"));
-        SoundArray casing{};
-        for (int k = 0; k < 8; ++k) {
+        const SoundArray casing = DuctedCasingSoundPowerA(spectra, z);
+        for (int k = 0; k < 8; ++k)
             v.StringGrid2->setCell(k + 1, 0, QString::number(OctaveBandsHz[k]));
-            casing[k] = spectra.LpA[k] + 3.0f + z + InUnitCorrection[k];
-        }
-        casing[8] = EnergyTotal(casing);
         for (int k = 0; k < 9; ++k)
             v.StringGrid2->setCell(k == 8 ? 0 : k + 1, 1,
                                    spectra.ok ? floatToStrFixed(casing[k], 5, 1) : QStringLiteral("-"));

@@ -298,4 +298,12 @@ EcTables ReadEcTables(TDM1& dm)
     return t;
 }
 
+QString ConfigurationOfEcType(const ProgramProfile& program, const QString& ecType)
+{
+    for (const ConfigurationPicture& c : program.configurationPictures)
+        if (!c.ac && c.ecType.compare(ecType, Qt::CaseInsensitive) == 0)
+            return c.configuration;
+    return program.unitConfiguration;
+}
+
 } // namespace kv::fanunit

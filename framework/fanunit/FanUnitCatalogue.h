@@ -5,6 +5,8 @@
 
 #include "FanUnitEvaluation.h"
 
+#include <ProgramProfile.h>
+
 namespace kv {
 class TDM1;
 namespace db {
@@ -31,5 +33,10 @@ std::vector<UnitInput<FanAcRow>> ReadAcFans(db::Table& fans);
 // The AC motors' efficiency against speed ("NstatRpmAC"), by MOTORID followed by the speed
 // variant (the rows' MOTORID).
 std::map<QString, NstatRPMZEKRow> ReadAcMotors(TDM1& dm);
+
+// The casing configuration a unit of an EC type stands in where none is named (a certificate
+// row without one): the one whose start picture opens that type's list, else the unit
+// picture's.
+QString ConfigurationOfEcType(const ProgramProfile& program, const QString& ecType);
 
 } // namespace kv::fanunit

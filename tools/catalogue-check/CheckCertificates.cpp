@@ -2,10 +2,13 @@
 // program offers the certificate) and its Ecodesign row, a typology of its kind (two air flows
 // or one; residential only up to 1000 m³/h), the figures its sheet's layout prints, and the
 // area graph of the working-point page. A fan unit's or a plate-exchanger unit's Ecodesign
-// figures are those the program evaluates for the unit at the row's declared point, within 5 %.
+// figures are those the program evaluates for the unit at the row's declared point, within 5 %
+// (a sound power within 1 dB).
 
 #include "CatalogueCheck.h"
 
+#include <FanUnitCatalogue.h>
+#include <FanUnitCertificate.h>
 #include <FanUnitEvaluation.h>
 #include <KevProfile.h>
 #include <KordaProfile.h>
@@ -378,7 +381,8 @@ void energyPerformance(const Catalogue& c, const CheckedProgram& p, Report& r)
 // The fan units' Ecodesign figures against the program's own evaluation of each unit at the
 // row's nominal point (DEBITnominal m³/s, PRESSIONextNom Pa): the internal pressure drop of
 // its casing, the power at that duty, the static fan efficiency and the internal specific fan
-// power (internal drop over that efficiency). A row with an article code is its unit's (in the
+// power (internal drop over that efficiency), the velocity through the fan's section (within
+// 5 %) and the ducted casing's A-weighted sound power (within 1 dB). A row with an article code is its unit's (in the
 // casing configuration it names, else in the one its fan type's list opens in); a row without
 // serves, and is held against, every EC unit of its size.
 struct FanRange {
@@ -454,14 +458,27 @@ fanunit::EcTables ecTables(const CatalogueDb& sh)
     return t;
 }
 
-// The casing configuration of an EC type: the one whose start picture opens that type's
-// list, else the unit picture's.
-QString configurationOf(const ProgramProfile& p, const QString& ecType)
+// The AD row (sound data) of a sound type, none when the shared database has none.
+std::optional<ADRow> adRow(const CatalogueDb& sh, const QString& typeAd)
 {
-    for (const ConfigurationPicture& c : p.configurationPictures)
-        if (!c.ac && c.ecType.compare(ecType, Qt::CaseInsensitive) == 0)
-            return c.configuration;
-    return p.unitConfiguration;
+    if (!sh.hasTable(QStringLiteral("AD")))
+        return std::nullopt;
+    const DbRows r = sh.select(QStringLiteral("SELECT * FROM AD WHERE TYPEAD=? COLLATE NOCASE"), {typeAd});
+    if (r.size() == 0)
+        return std::nullopt;
+    ADRow a;
+    a.TYPEAD = r.text(0, QStringLiteral("TYPEAD"));
+    auto opt = [&](const QString& c) -> std::optional<double> {
+        bool ok = false;
+        const double v = number(r.value(0, c), &ok);
+        return ok && !r.text(0, c).trimmed().isEmpty() ? std::optional<double>(v) : std::nullopt;
+    };
+    a.RPM = opt(QStringLiteral("RPM"));
+    for (int k = 0; k < 15; ++k) {
+        a.M3[size_t(k)] = opt(QStringLiteral("M3_%1").arg(k + 1));
+        a.NSTAT[size_t(k)] = opt(QStringLiteral("NSTAT%1").arg(k + 1));
+    }
+    return a;
 }
 
 // "what": the row's figure against the program's, when they differ by more than 5 %.
@@ -473,7 +490,9 @@ void compare(QStringList& out, const char* column, const QString& printed, doubl
         out << QStringLiteral("%1 \"%2\" is no figure").arg(QLatin1String(column), printed);
         return;
     }
-    if (std::abs(v - program) > 0.05 * std::abs(program))
+    // A sound level is held within 1 dB, every other figure within 5 %.
+    const bool level = QLatin1String(unit) == QLatin1String("dB(A)");
+    if (std::abs(v - program) > (level ? 1.0 : 0.05 * std::abs(program)))
         out << QStringLiteral("%1 %2 %3, the unit's %4 %3")
                    .arg(QLatin1String(column), printed, QString::fromUtf8(unit), floatToStrFixed(program, 7, decimals));
 }
@@ -538,25 +557,29 @@ void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalogue
             in.unit.CODEID = unitCode;
             in.unit.VENTILO = units.text(u, QStringLiteral("VENTILO"));
             // The row's casing configuration, else the one its fan type's list opens in.
-            const auto [aCol, bCol] = profile.pdcColumnsOf(configuration.isEmpty() ? configurationOf(program, in.unit.TYPE)
+            const auto [aCol, bCol] = profile.pdcColumnsOf(configuration.isEmpty() ? fanunit::ConfigurationOfEcType(program, in.unit.TYPE)
                                                                                     : configuration.toUpper());
             in.unit.PDC_A = units.text(u, aCol);
             in.unit.PDC_B = units.text(u, bCol);
             in.fan = ecFanRow(sh, in.unit.VENTILO);
             const fanunit::Duty duty{floatToStrFixed(qNom, 6, 0), floatToStrFixed(pNom, 6, 0)};
-            const fanunit::TECM_fans e = fanunit::EvaluateEc(profile, in, tables, duty);
-            double padispo = 0;
-            tryStrToFloat(e.padispo, padispo);
-            double pdc = 0, watt = 0, eta = 0;
-            if (e.NTotFan == QLatin1String("0") || padispo < 0 || !tryStrToFloat(e.pdc_int, pdc)
-                || !tryStrToFloat(e.watt_A, watt) || !tryStrToFloat(e.NstatFan, eta) || !(eta > 0)) {
-                f << QStringLiteral("the unit does not reach its nominal point %1 m³/h at %2 Pa")
-                         .arg(duty.airflow, duty.pressure);
+            const fanunit::CertificateFigures e = fanunit::CertificateFiguresAt(
+                profile, in, tables, in.fan ? adRow(sh, in.fan->TYPEAD) : std::nullopt, duty);
+            if (!e.fault.isEmpty()) {
+                f << e.fault;
             } else {
-                compare(f, "PDCintPulsion", rows.text(i, QStringLiteral("PDCintPulsion")), pdc, "Pa", 0);
-                compare(f, "PUISSANCEelecABS", rows.text(i, QStringLiteral("PUISSANCEelecABS")), watt, "W", 0);
-                compare(f, "RENDstatVENTILO", rows.text(i, QStringLiteral("RENDstatVENTILO")), eta, "%", 1);
-                compare(f, "SFPINT", rows.text(i, QStringLiteral("SFPINT")), pdc / (eta / 100.0), "W/(m³/s)", 0);
+                compare(f, "PDCintPulsion", rows.text(i, QStringLiteral("PDCintPulsion")), e.pdcInt, "Pa", 0);
+                compare(f, "PUISSANCEelecABS", rows.text(i, QStringLiteral("PUISSANCEelecABS")), e.watt, "W", 0);
+                compare(f, "RENDstatVENTILO", rows.text(i, QStringLiteral("RENDstatVENTILO")), e.etaStatic, "%", 1);
+                compare(f, "SFPINT", rows.text(i, QStringLiteral("SFPINT")), e.sfpInt, "W/(m³/s)", 0);
+                if (e.faceVelocity)
+                    compare(f, "VITESSEpulsion", rows.text(i, QStringLiteral("VITESSEpulsion")), *e.faceVelocity, "m/s", 2);
+                else
+                    f << QStringLiteral("no fan section to give the face velocity");
+                if (e.casingSound)
+                    compare(f, "dBACAISSON", rows.text(i, QStringLiteral("dBACAISSON")), *e.casingSound, "dB(A)", 0);
+                else
+                    f << QStringLiteral("no sound data to give the casing's sound power");
             }
             if (!f.isEmpty())
                 faults << QStringLiteral("%1 (%2)").arg(who, f.join(QStringLiteral("; ")));

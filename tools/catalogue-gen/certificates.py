@@ -248,7 +248,7 @@ def fan_unit_lot6_rows(product, shared, range_name, table, ec_types, configurati
     its nominal point as the program evaluates them (fan_unit_point): the casing's internal
     pressure drop, the power at the duty, the static fan efficiency (external + internal
     pressure) x airflow / power, and the internal specific fan power, internal drop over that
-    efficiency.
+    efficiency; the face velocity and the casing sound power are tools/ecodesign-rows'.
 
     `configurations` gives, by fan type, the casing configurations a unit is built in with
     their internal pressure-drop columns (A, B): (name, (A, B)), name None for a range without
@@ -302,9 +302,10 @@ def fan_unit_lot6_rows(product, shared, range_name, table, ec_types, configurati
                      MOTORISATION="txt9080", DEBITnominal=_comma(step / 100.0, 2),
                      PUISSANCEelecABS=str(round(r["watt"])), SFPINT=str(round(_sfp(r["pdc_int"], r["eta_stat"]))),
                      PRESSIONextNom=str(FAN_UNIT_NOMINAL_PRESSURE), PDCintPulsion=str(round(r["pdc_int"])),
-                     RENDstatVENTILO=_comma(r["eta_stat"], 1), FUITESext="1,5",
-                     VITESSEpulsion=_comma(1.5 + 0.1 * min(largest[size] / 1000.0, 5), 2),
-                     dBACAISSON=str(round(47 + 4 * max(1.0, largest[size] / 1000.0))))
+                     RENDstatVENTILO=_comma(r["eta_stat"], 1), FUITESext="1,5")
+            # VITESSEpulsion and dBACAISSON (the velocity through the fan's section and the
+            # ducted casing's sound power at this point) are left empty: tools/ecodesign-rows
+            # writes them from the program's own sound calculation (66_lot6_figures.sql).
             if configuration:
                 v[LOT6_CONFIGURATION] = configuration
             rows.append(v)

@@ -24,11 +24,7 @@ ProgramGlue HsgtGlue()
     // external pressure and the side's internal drop), through the fan form's sound steps with
     // the sound test room's level difference.
     g.casingSound = [](TDM1& dm, const QString& model, const CasingPoint& point) -> std::optional<double> {
-        double z = 20.4;
-        if (!tryStrToFloat(dm.settings().readString(dm.profile().title + QStringLiteral("\\SoundTestRoom"), QStringLiteral("z"),
-                                                    QStringLiteral("20,40")),
-                           z))
-            z = 20.4;
+        const double z = RoomTermOf(dm);
         const FanCatalogue catalogue = hsgt::FanCatalogueOf(dm, model);
         SoundArrays sound;
         const QString q = floatToStrFixed(point.airflow, 6, 0), p = floatToStrFixed(point.pressure, 6, 0);

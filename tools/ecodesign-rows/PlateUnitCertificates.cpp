@@ -15,7 +15,7 @@ namespace kv::certif {
 
 // The program's settings while it is open: a folder of their own, so that the figures are the
 // program's defaults' and no user's setting is read or written.
-struct PlateUnitProgram::Scratch {
+struct ProgramDataModule::Scratch {
     QTemporaryDir dir;
     QByteArray before;
     bool had = false;
@@ -57,23 +57,16 @@ QStringList PlateUnitPrograms()
     return {QStringLiteral("VENTRAHSGT"), QStringLiteral("PARIODV"), QStringLiteral("TESSELUNITDV")};
 }
 
-PlateUnitProgram::~PlateUnitProgram()
+ProgramDataModule::~ProgramDataModule()
 {
     m_dm.reset();
     m_scratch.reset();
 }
 
-std::unique_ptr<PlateUnitProgram> PlateUnitProgram::open(const QString& programKey, const QString& runRoot, QString* error)
+std::unique_ptr<ProgramDataModule> ProgramDataModule::open(const ProgramProfile& profile, const QString& programKey,
+                                                           const QString& runRoot, QString* error)
 {
-    std::unique_ptr<PlateUnitProgram> p(new PlateUnitProgram);
-    if (programKey == QLatin1String("VENTRAHSGT")) p->m_glue = std::make_unique<ProgramGlue>(HsgtGlue());
-    else if (programKey == QLatin1String("PARIODV")) p->m_glue = std::make_unique<ProgramGlue>(ParioGlue());
-    else if (programKey == QLatin1String("TESSELUNITDV")) p->m_glue = std::make_unique<ProgramGlue>(TesselGlue());
-    else {
-        if (error) *error = QStringLiteral("%1 is no plate-exchanger program").arg(programKey);
-        return nullptr;
-    }
-    const ProgramProfile& profile = p->m_glue->profile;
+    std::unique_ptr<ProgramDataModule> p(new ProgramDataModule);
     const QString folder = QDir(runRoot).absoluteFilePath(profile.title) + QLatin1Char('/');
     if (!QDir(folder).exists()) {
         if (error) *error = QStringLiteral("no program folder %1").arg(folder);
@@ -98,11 +91,9 @@ std::unique_ptr<PlateUnitProgram> PlateUnitProgram::open(const QString& programK
     return p;
 }
 
-QString PlateUnitProgram::keyColumn() const { return m_glue->keyColumn; }
+QString ProgramDataModule::databaseName() const { return m_dm->profile().databaseName; }
 
-QString PlateUnitProgram::databaseName() const { return m_dm->profile().databaseName; }
-
-db::Rows PlateUnitProgram::selectAll(const QString& table)
+db::Rows ProgramDataModule::selectAll(const QString& table)
 {
     try {
         return m_dm->KalvorGroupSession.select(databaseName(), QStringLiteral("SELECT * FROM \"%1\"").arg(table));
@@ -110,6 +101,27 @@ db::Rows PlateUnitProgram::selectAll(const QString& table)
         return {}; // a database without the table has no such rows
     }
 }
+
+PlateUnitProgram::~PlateUnitProgram() = default;
+
+std::unique_ptr<PlateUnitProgram> PlateUnitProgram::open(const QString& programKey, const QString& runRoot, QString* error)
+{
+    std::unique_ptr<PlateUnitProgram> p(new PlateUnitProgram);
+    if (programKey == QLatin1String("VENTRAHSGT")) p->m_glue = std::make_unique<ProgramGlue>(HsgtGlue());
+    else if (programKey == QLatin1String("PARIODV")) p->m_glue = std::make_unique<ProgramGlue>(ParioGlue());
+    else if (programKey == QLatin1String("TESSELUNITDV")) p->m_glue = std::make_unique<ProgramGlue>(TesselGlue());
+    else {
+        if (error) *error = QStringLiteral("%1 is no plate-exchanger program").arg(programKey);
+        return nullptr;
+    }
+    p->m_program = ProgramDataModule::open(p->m_glue->profile, programKey, runRoot, error);
+    if (!p->m_program) return nullptr;
+    return p;
+}
+
+QString PlateUnitProgram::keyColumn() const { return m_glue->keyColumn; }
+
+QString PlateUnitProgram::databaseName() const { return m_program->databaseName(); }
 
 std::vector<RowPoint> PlateUnitProgram::rows()
 {
@@ -183,7 +195,7 @@ PebFigures PlateUnitProgram::pebFigures(const PebPoint& row)
         f.fault = row.fault;
         return f;
     }
-    const eco::EcodesignConfig cfg = m_glue->configOf(*m_dm, row.model);
+    const eco::EcodesignConfig cfg = m_glue->configOf(m_program->dm(), row.model);
     for (int k = 0; k < 4; ++k) {
         const QString q = floatToStrFixed(row.airflows[size_t(k)], 6, 0);
         const eco::Figure eta = eco::DryThermalEfficiency(cfg, q, q);
@@ -204,7 +216,7 @@ RowFigures PlateUnitProgram::figures(const RowPoint& row)
         f.fault = row.fault;
         return f;
     }
-    const eco::EcodesignConfig cfg = m_glue->configOf(*m_dm, row.model);
+    const eco::EcodesignConfig cfg = m_glue->configOf(m_program->dm(), row.model);
     f.at = eco::CertificateFiguresAt(cfg, row.airflow, row.pressure);
     auto reach = [](double q, double p) {
         return QStringLiteral("the unit does not reach %1 m³/h at %2 Pa").arg(std::round(q)).arg(std::round(p));
@@ -226,7 +238,7 @@ RowFigures PlateUnitProgram::figures(const RowPoint& row)
     // The casing's sound power at the row's point, where the program has it.
     if (m_glue->casingSound)
         if (const std::optional<double> lw = m_glue->casingSound(
-                *m_dm, row.model, {row.airflow, row.pressure, f.at.pdcSupply.value, f.at.pdcExtract.value}))
+                m_program->dm(), row.model, {row.airflow, row.pressure, f.at.pdcSupply.value, f.at.pdcExtract.value}))
             add("dBACAISSON", *lw, 0, "dB(A)");
     if (row.residential) {
         f.atMax = eco::CertificateFiguresAt(cfg, row.maxAirflow, kMaximumFlowPressure);

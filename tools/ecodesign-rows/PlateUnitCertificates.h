@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <KvDb.h>
+#include <ProgramProfile.h>
 
 namespace kv {
 class TDM1;
@@ -81,6 +82,25 @@ QStringList PlateUnitPrograms();
 
 struct ProgramGlue;
 
+// A program's data module on a run tree (its folder under `runRoot`), with settings of its
+// own defaults in a folder of their own (the user's are neither read nor written).
+class ProgramDataModule {
+public:
+    ~ProgramDataModule();
+    // Null, with the reason, when it cannot open.
+    static std::unique_ptr<ProgramDataModule> open(const ProgramProfile& profile, const QString& programKey,
+                                                   const QString& runRoot, QString* error);
+    TDM1& dm() { return *m_dm; }
+    QString databaseName() const;
+    db::Rows selectAll(const QString& table); // none when the database lacks the table
+
+private:
+    ProgramDataModule() = default;
+    struct Scratch;
+    std::unique_ptr<Scratch> m_scratch;
+    std::unique_ptr<TDM1> m_dm;
+};
+
 class PlateUnitProgram {
 public:
     ~PlateUnitProgram();
@@ -94,15 +114,13 @@ public:
     RowFigures figures(const RowPoint& row);
     std::vector<PebPoint> pebRows(); // every CertifPEB row (none without the table)
     PebFigures pebFigures(const PebPoint& row);
-    TDM1& dataModule() { return *m_dm; }
+    TDM1& dataModule() { return m_program->dm(); }
 
 private:
     PlateUnitProgram() = default;
-    db::Rows selectAll(const QString& table);
-    struct Scratch;
-    std::unique_ptr<Scratch> m_scratch;
+    db::Rows selectAll(const QString& table) { return m_program->selectAll(table); }
     std::unique_ptr<ProgramGlue> m_glue;
-    std::unique_ptr<TDM1> m_dm;
+    std::unique_ptr<ProgramDataModule> m_program;
 };
 
 } // namespace kv::certif

@@ -5,7 +5,9 @@
 // headers.
 
 #include <EcodesignPoint.h>
+#include <KvNumber.h>
 #include <ProgramProfile.h>
+#include <Src_DM1.h>
 
 #include <QString>
 
@@ -33,6 +35,18 @@ struct ProgramGlue {
     // it has not.
     std::function<std::optional<double>(TDM1& dm, const QString& model, const CasingPoint& point)> casingSound;
 };
+
+// The level difference z (dB) of the program's sound test room ("z" of its SoundTestRoom
+// section, "20,40" by default).
+inline double RoomTermOf(TDM1& dm)
+{
+    double z = 20.4;
+    if (!tryStrToFloat(dm.settings().readString(dm.profile().title + QStringLiteral("\\SoundTestRoom"), QStringLiteral("z"),
+                                                QStringLiteral("20,40")),
+                       z))
+        z = 20.4;
+    return z;
+}
 
 ProgramGlue HsgtGlue();
 ProgramGlue ParioGlue();

@@ -1,7 +1,8 @@
 // Writes the computed figures of the plate-exchanger programs' certificate rows: for each
 // program, data/<database>/66_lot6_figures.sql, one UPDATE of each CertifLOT6 row with the
 // figures the program evaluates at the row's declared point, and one of each CertifPEB row
-// with the exchanger's efficiencies at its four airflows. The rows themselves
+// with the exchanger's efficiencies at its four airflows; for the fan-unit programs, each row's
+// face velocity and casing sound power at its nominal point. The rows themselves
 // (codes, typology, declared point, filters, texts) come from the programs' sample generators;
 // this reads them from a built run tree, so build first, run this, commit its output and
 // build again.
@@ -9,6 +10,7 @@
 // Usage: kv_ecodesign_rows --run-root <run tree> --source <repository> [--program KEY]...
 // Exits 1 when a row's point cannot be evaluated (the unit does not reach it), naming them.
 
+#include "FanUnitCertificates.h"
 #include "PlateUnitCertificates.h"
 
 #include <QCoreApplication>
@@ -40,10 +42,49 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kv_ecodesign_rows --run-root <run tree> --source <repository> [--program KEY]...\n");
         return 2;
     }
-    if (programs.isEmpty()) programs = kv::certif::PlateUnitPrograms();
+    if (programs.isEmpty()) programs = kv::certif::PlateUnitPrograms() + kv::certif::FanUnitPrograms();
     int failures = 0;
+    auto save = [&failures, &source](const QString& database, const QString& sql) {
+        const QString out = QDir(source).absoluteFilePath(QStringLiteral("data/%1/66_lot6_figures.sql").arg(database));
+        QSaveFile file(out);
+        if (!file.open(QIODevice::WriteOnly) || file.write(sql.toUtf8()) < 0 || !file.commit()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+            ++failures;
+        }
+    };
     for (const QString& key : programs) {
         QString error;
+        if (kv::certif::FanUnitPrograms().contains(key)) {
+            std::unique_ptr<kv::certif::FanUnitCertificates> p = kv::certif::FanUnitCertificates::open(key, runRoot, &error);
+            if (!p) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                ++failures;
+                continue;
+            }
+            QString sql = QStringLiteral(
+                              "-- The computed figures of the Ecodesign information rows (table CertifLOT6) of %1: each\n"
+                              "-- row's face velocity and casing sound power at its nominal point, as the program evaluates\n"
+                              "-- the unit (its candidate at the duty and its detail form's sound through the default test room).\n"
+                              "-- Written by tools/ecodesign-rows (kv_ecodesign_rows) from a built run tree; edit the\n"
+                              "-- programs or their sample generators, build, and run it again, not this file.\n\n")
+                              .arg(p->databaseName());
+            for (const kv::certif::FanRowFigures& row : p->rows()) {
+                if (!row.fault.isEmpty()) {
+                    std::fprintf(stderr, "%s %s %s: %s\n", qPrintable(key), qPrintable(row.code), qPrintable(row.configuration),
+                                 qPrintable(row.fault));
+                    ++failures;
+                    continue;
+                }
+                QStringList set;
+                for (const kv::certif::Column& c : row.columns) set << QStringLiteral("\"%1\"=%2").arg(c.name, quoted(c.text));
+                QString where = QStringLiteral("\"CODEID\"=%1").arg(quoted(row.code));
+                if (!row.configuration.isEmpty())
+                    where += QStringLiteral(" AND \"CONFIGURATION\"=%1").arg(quoted(row.configuration));
+                sql += QStringLiteral("UPDATE \"CertifLOT6\" SET %1 WHERE %2;\n").arg(set.join(QStringLiteral(", ")), where);
+            }
+            save(p->databaseName(), sql);
+            continue;
+        }
         std::unique_ptr<kv::certif::PlateUnitProgram> p = kv::certif::PlateUnitProgram::open(key, runRoot, &error);
         if (!p) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -94,12 +135,7 @@ int main(int argc, char** argv)
             sql += QStringLiteral("UPDATE \"CertifPEB\" SET %1 WHERE \"%2\"=%3;\n")
                        .arg(set.join(QStringLiteral(", ")), p->keyColumn(), quoted(row.key));
         }
-        const QString out = QDir(source).absoluteFilePath(QStringLiteral("data/%1/66_lot6_figures.sql").arg(p->databaseName()));
-        QSaveFile file(out);
-        if (!file.open(QIODevice::WriteOnly) || file.write(sql.toUtf8()) < 0 || !file.commit()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
-            ++failures;
-        }
+        save(p->databaseName(), sql);
     }
     return failures ? 1 : 0;
 }

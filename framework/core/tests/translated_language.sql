@@ -699,6 +699,10 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9221', '%1 debe estar 
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9545', '%1: una distancia vacía se toma como %2 m.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9546', '%1 no debe superar %2 m. Se conserva el valor anterior %3.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9547', '%1 debe ser mayor que %2 °C (%3 más %4).');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 debe ser menor que %2 °C (%3 menos %4).');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 debe ser menor que %2 °C (%3 menos el deslizamiento de temperatura del refrigerante de %4 K y %5).');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 es demasiado alta para este condensador: la pérdida de carga del refrigerante en la batería reduce su temperatura de condensación. Introduzca un valor más bajo.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 es demasiado baja para este evaporador: la pérdida de carga del refrigerante en la batería eleva su temperatura de evaporación. Introduzca un valor más alto.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Accionamiento de velocidad variable');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Accionamiento de varias velocidades');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperativo (intercambiador de placas a contracorriente)');

@@ -206,3 +206,43 @@ TEST(SelectionSound, NoSoundPowerShowsDashesEverywhere)
         EXPECT_EQ(g.header[1], QStringLiteral("125"));
     }
 }
+
+// The ducted casing's A-weighted sound power, band by band Lpa + 3 + z + D: where no band of
+// the room's sound pressure is clipped it is the room-side power a Lw - b, A-weighted (the
+// casing slopes, offsets and A-weighting of the detail form's sound calculation); a band whose
+// sound pressure is clipped at 0 keeps 3 + z + D. The room term cancels but for clipping.
+TEST(RoomSound, DuctedCasingSoundPowerIsTheRoomSidePowerAWeighted)
+{
+    const double a[8] = {1, 0.98, 0.9014, 0.9629, 1.056, 0.968, 0.968, 0.968};
+    const double b[8] = {0, 2.74, 1.94, 10.5, 20.28, 21.95, 21.95, 21.95};
+    const double A[8] = {-26.2, -16.1, -8.6, -3.2, 0, 1.2, 1.0, -1.1};
+    const double D[8] = {8, 7, 1.5, -3, -1.5, -4.9, -2.5, -3.5};
+    const struct {
+        std::array<float, 8> lw;
+        double z;
+    } cases[] = {
+        {{90, 88, 85, 83, 80, 78, 75, 70}, 20.4},
+        {{90, 88, 85, 83, 80, 78, 75, 70}, 10.0},
+        {{70, 72, 74, 76, 74, 72, 70, 66}, 20.4},
+        {{20, 88, 85, 83, 80, 78, 75, 70}, 20.4}, // the 63-Hz sound pressure clipped
+    };
+    for (const auto& c : cases) {
+        FanSoundPower p;
+        p.ok = true;
+        p.Lw = c.lw;
+        const SoundArray casing = DuctedCasingSoundPowerA(RoomSpectra(p, c.z), c.z);
+        double sum = 0;
+        for (int k = 0; k < 8; ++k) {
+            const double lp = a[k] * c.lw[size_t(k)] - b[k] - 3 - c.z - D[k];
+            const double lpa = std::max(0.0, std::max(0.0, lp) + A[k]);
+            const double expected = lpa + 3 + c.z + D[k];
+            EXPECT_NEAR(casing[size_t(k)], expected, 0.01) << k << " z " << c.z;
+            if (lp + A[k] > 0) {
+                EXPECT_NEAR(casing[size_t(k)], a[k] * c.lw[size_t(k)] - b[k] + A[k], 0.01) << k;
+            }
+            sum += std::pow(10.0, expected / 10.0);
+        }
+        EXPECT_NEAR(casing[8], 10 * std::log10(sum), 0.01);
+    }
+    EXPECT_EQ(DuctedCasingSoundPowerA(RoomSpectra(FanSoundPower{}, 20.4), 20.4)[8], 0.0f);
+}

@@ -1,6 +1,7 @@
 #include "FanUnitFixtures.h"
 
 #include <CurveReadOff.h>
+#include <FanUnitCertificate.h>
 #include <FanUnitState.h>
 
 #include <QGuiApplication>
@@ -352,4 +353,57 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// A unit's Ecodesign figures at its nominal point: the candidate's internal drop, power and
+// static efficiency with SFPint their quotient, the airflow through the fan's section (both
+// outlets of a twin fan), and the ducted casing's sound power, which the test room's term does
+// not change and which a fan without sound data does not give.
+TEST(FanUnitCertificate, FiguresAtTheNominalPoint)
+{
+    ADRow ad;
+    ad.TYPEAD = "AD-EC";
+    ad.RPM = 3000;
+    const double q[] = {0, 1000, 2000, 3000, 4000}, eta[] = {30, 52, 60, 55, 40};
+    for (int i = 0; i < 5; ++i) {
+        ad.M3[size_t(i)] = q[i];
+        ad.NSTAT[size_t(i)] = eta[i];
+    }
+    const struct {
+        const char* libelle;
+        const char* sectH;
+        double velocity; // m/s at 1800 m³/h
+    } cases[] = {
+        {"EC F1", "300", 1800.0 / 3600 / (0.3 * 0.3)},
+        {"DP F1", "300", 1800.0 / 3600 / (2 * 0.3 * 0.3)},
+        {"EC F1", "250", 1800.0 / 3600 / (0.25 * 0.3)},
+    };
+    for (const auto& c : cases) {
+        FanEcmRow f = fut::ecFan("F1");
+        f.LIBELLE = c.libelle;
+        f.SECT_H = c.sectH;
+        const UnitInput<FanEcmRow> in{fut::unit("KEV 500 EC", "700001", "F1"), f};
+        const Duty duty{"1800", "250"};
+        const CertificateFigures e = CertificateFiguresAt(fut::profile(), in, fut::ecTables(), ad, duty);
+        ASSERT_TRUE(e.fault.isEmpty()) << e.fault.toStdString();
+        const TECM_fans r = EvaluateEc(fut::profile(), in, fut::ecTables(), duty);
+        EXPECT_DOUBLE_EQ(e.pdcInt, fut::num(r.pdc_int));
+        EXPECT_DOUBLE_EQ(e.watt, fut::num(r.watt_A));
+        EXPECT_DOUBLE_EQ(e.etaStatic, fut::num(r.NstatFan));
+        EXPECT_NEAR(e.sfpInt, e.pdcInt / (e.etaStatic / 100), 1e-9);
+        // The static efficiency is the air power over the input power.
+        EXPECT_NEAR(e.etaStatic, (250 + e.pdcInt) * 1800 / 3600 / e.watt * 100, 0.1);
+        ASSERT_TRUE(e.faceVelocity);
+        EXPECT_NEAR(*e.faceVelocity, c.velocity, 1e-9) << c.libelle << " " << c.sectH;
+        ASSERT_TRUE(e.casingSound);
+        const CertificateFigures quiet = CertificateFiguresAt(fut::profile(), in, fut::ecTables(), ad, duty, 10.0);
+        ASSERT_TRUE(quiet.casingSound);
+        EXPECT_NEAR(*quiet.casingSound, *e.casingSound, 0.05);
+        EXPECT_GT(*e.casingSound, 40.0);
+        EXPECT_LT(*e.casingSound, 90.0);
+        EXPECT_FALSE(CertificateFiguresAt(fut::profile(), in, fut::ecTables(), std::nullopt, duty).casingSound);
+    }
+    // Beyond the fan: no figures.
+    const UnitInput<FanEcmRow> in{fut::unit("KEV 500 EC", "700001", "F1"), fut::ecFan("F1")};
+    EXPECT_FALSE(CertificateFiguresAt(fut::profile(), in, fut::ecTables(), ad, Duty{"2900", "600"}).fault.isEmpty());
 }

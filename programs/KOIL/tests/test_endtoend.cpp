@@ -3,6 +3,9 @@
 
 #include <KvNumber.h>
 
+#include <QLabel>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace koiltest;
@@ -42,5 +45,107 @@ TEST(KoilEndToEnd, EveryDutyOfItsCatalogueRowShowsAResult)
             EXPECT_NEAR(airW, p.r_NOMINALCAPACITY, 0.12 * p.r_NOMINALCAPACITY);
         }
         EXPECT_EQ(f.L["Label72b"]->text(), kv::floatToStrFixed(p.r_NOMINALCAPACITY / 1000, 8, 2));
+    }
+}
+
+// A direct-expansion duty whose air inlet the refrigerant cannot reach is refused at Calculate
+// naming the air inlet and the bound, in KOIL as in every coil form: the evaporator's air must
+// be warmer than the refrigerant leaving superheated, the condenser's colder than the liquid
+// leaving subcooled (for a blend, the condensing temperature less its glide and the subcooling).
+// Just inside the bound the coil is rated.
+TEST(KoilEndToEnd, ADirectExpansionAirInletTheRefrigerantCannotReachNamesTheFieldAndTheBound)
+{
+    if (!kv::RealCoilLibrary().DLLv5)
+        GTEST_SKIP() << "this build has no coil library";
+    kv::CoilLibraryBinding() = kv::RealCoilLibrary();
+    KoilForm k;
+    auto& f = k.f();
+    struct Case {
+        int duty; // 2 condensing, 3 evaporating
+        const char *coil, *refrigerant, *saturation, *margin, *airIn;
+        const char* message; // empty: rated
+    };
+    // Glides of the saturation tables (dew minus bubble temperature at one pressure): R407C
+    // 5,094 K and R410A 0,120 K at 40 °C; the form names the library's, rounded up to 0,01 K.
+    const Case cases[] = {
+        {3, "YC 7-4DX", "R134a", "5", "5", "10", "%1 must be higher than 10 °C (%3 plus %4)."},
+        {3, "YC 7-4DX", "R134a", "5", "5", "8", "%1 must be higher than 10 °C (%3 plus %4)."},
+        {3, "YC 7-4DX", "R407C", "0", "7", "6,9", "%1 must be higher than 7 °C (%3 plus %4)."},
+        {3, "YC 7-4DX", "R407C", "0", "7", "7,5", ""},
+        {3, "YC 7-4DX", "R134a", "5", "0", "6",
+         "%1 is too low for this evaporator: the refrigerant's pressure drop in the coil raises its evaporating "
+         "temperature. Enter a higher value."},
+        {2, "YC 7-4", "R134a", "40", "2", "38", "%1 must be lower than 38 °C (%3 less %4)."},
+        {2, "YC 7-4", "R134a", "40", "2", "39,9", "%1 must be lower than 38 °C (%3 less %4)."},
+        {2, "YC 7-4", "R134a", "40", "2", "37,5", ""},
+        {2, "YC 7-4", "R407C", "40", "2", "33",
+         "%1 must be lower than 32,92 °C (%3 less the refrigerant's glide of 5,08 K and %4)."},
+        {2, "YC 7-4", "R407C", "40", "2", "32,5", ""},
+        {2, "YC 7-4", "R410A", "40", "2", "37,9",
+         "%1 must be lower than 37,88 °C (%3 less the refrigerant's glide of 0,12 K and %4)."},
+        {2, "YC 7-4", "R410A", "40", "2", "37,8", ""},
+    };
+    auto caption = [](QWidget* w) {
+        auto* l = qobject_cast<QLabel*>(w);
+        QString t = l ? l->text().trimmed() : QString();
+        while (t.endsWith(u':'))
+            t.chop(1);
+        return t.trimmed();
+    };
+    auto retype = [](QLineEdit* e, const char* text) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        typeKeys(e, QString::fromUtf8(text));
+        QTest::keyClick(e, Qt::Key_Tab);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.refrigerant) + " " + std::to_string(c.duty) + " " + c.saturation + " / " + c.margin +
+                     " / " + c.airIn);
+        k.duty(c.duty);
+        k.coil(c.coil);
+        k.fillInputs("3600");
+        const int item = f.ComboBox2->findText(QString::fromLatin1(c.refrigerant));
+        ASSERT_GE(item, 0);
+        f.ComboBox2->setFocus();
+        while (f.ComboBox2->currentIndex() != item)
+            QTest::keyClick(f.ComboBox2, f.ComboBox2->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up);
+        QLineEdit* margin = c.duty == 3 ? f.Edit8 : f.Edit12;
+        retype(f.Edit6, c.saturation);
+        retype(margin, c.margin);
+        retype(f.Edit4, c.airIn);
+        settle();
+        ASSERT_EQ(f.Edit4->text(), c.airIn);
+        ASSERT_EQ(margin->text(), c.margin);
+        k.messages.clear();
+        ASSERT_TRUE(f.BitBtn2->isEnabled());
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        settle();
+        const kv::ParametresDllv5& p = k.dm->state().Coil.params;
+        if (!*c.message) {
+            EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("|").toStdString();
+            ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+            EXPECT_GT(p.r_NOMINALCAPACITY, 0);
+            const double in = kv::strToFloat(c.airIn), sat = kv::strToFloat(c.saturation);
+            if (c.duty == 3) {
+                EXPECT_LT(p.r_AIROUTLETTEMPERATURE, in);
+                EXPECT_GT(p.r_AIROUTLETTEMPERATURE, sat - 10); // the blend enters one glide below
+            } else {
+                EXPECT_GT(p.r_AIROUTLETTEMPERATURE, in);
+            }
+            continue;
+        }
+        ASSERT_EQ(k.messages.size(), 1) << k.messages.join("|").toStdString();
+        // English: the figures and the wording as the user reads them, the captions of the form
+        const QString expected = QString::fromUtf8(c.message)
+                                     .replace("%1", caption(f.Label4))
+                                     .replace("%3", caption(f.Label6))
+                                     .replace("%4", caption(f.findChild<QLabel*>(margin->objectName() + "_cap")));
+        EXPECT_EQ(k.messages[0], expected);
+        EXPECT_FALSE(k.messages[0].contains(k.text("txt0185")));
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+        EXPECT_EQ(f.focusWidget(), f.Edit4);
+        EXPECT_EQ(f.Edit4->text(), c.airIn);
+        EXPECT_EQ(margin->text(), c.margin);
     }
 }

@@ -7,6 +7,7 @@
 #include "Src_Impressions.h"
 
 #include <EcodesignPoint.h>
+#include <FanLibrary.h>
 
 namespace kv { class TDM1; }
 
@@ -14,5 +15,13 @@ namespace pario {
 
 // The configuration's values, records copied: the figures change nothing of it.
 kv::eco::EcodesignConfig EcodesignConfigOf(kv::TDM1& dm, const ParioState& st, const DocChoices& choices);
+
+// The model's fan form of one path (tag 6 supply, 3 extract) run unseen, on a hand-over of its
+// own, at an Ecodesign point: the path's airflow and drop (less its INTERNE component's for the
+// library form), the pass's exchanger outlet, the external pressure `pdcExt`. The
+// configuration's fan powers are its power; its sound is the fan form's.
+kv::FanFormEvaluation EcodesignFanForm(kv::TDM1& dm, const QString& model, int tag, const QString& debit,
+                                       const kv::PathTotal& path, const kv::SingRecords& sing,
+                                       const kv::ExchangerRecords& exchanger, const QString& pdcExt);
 
 } // namespace pario

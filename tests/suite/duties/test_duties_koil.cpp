@@ -2,7 +2,8 @@
 // range (150 % humidity, 200 °C air …) is refused when the field is left and the value before
 // kept; inlet and outlet in the wrong order for the duty are refused at Calculate; each with one
 // message naming the field, nothing calculated or printable from it; a decimal airflow in l/s is
-// converted and rounded without a message at each keystroke.
+// converted and rounded without a message at each keystroke; a condenser refuses an air inlet
+// not colder than its subcooled liquid, naming the bound.
 #include "DutyWalk.h"
 
 #include <KoilProfile.h>
@@ -17,6 +18,10 @@
 #include <KvSettings.h>
 #include <gtest/gtest.h>
 
+#include <KvNumber.h>
+#include <QRegularExpression>
+
+#include <cmath>
 #include <tuple>
 
 using namespace kvsuite;
@@ -160,3 +165,82 @@ TEST(DutyInputs, KoilTakesADecimalAirflowInLitresPerSecondWithoutAMessage) {
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }
+
+// The condensing duty on the run tree: the condensed refrigerant leaves as liquid at the
+// condensing temperature less the glide of a blend and less the subcooling, so an air inlet no
+// colder than that is refused at Calculate, once, naming the air inlet and the bound, with
+// nothing calculated or printable; a little colder air is rated and heated. The bound is held
+// against the glide of the saturation tables (dew minus bubble temperature at one pressure,
+// R407C 5,094 K at 40 °C), not against the form's own figure.
+TEST(DutyInputs, KoilCondenserRefusesAnAirInletNotColderThanTheSubcooledLiquid) {
+    ProgramSession s(QStringLiteral("KOIL"), koilProfile());
+    auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
+    ASSERT_NE(form, nullptr);
+    kv::TDM1& dm = s.dm();
+    auto named = [](QLabel* l) {
+        QString t = l ? l->text().trimmed() : QString();
+        while (t.endsWith(u':')) t.chop(1);
+        return t.trimmed();
+    };
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        MessageWatch messages;
+        w.step(QStringLiteral("the condensing duty and a catalogue coil"));
+        tick(w, form->wwRadioGroup1->button(2));
+        choose(w, form->JvDBLookupCombo1, QStringLiteral("YC 7-4"));
+        struct Case {
+            const char *refrigerant, *refused, *rated;
+            double tableGlide; // K at 40 °C
+        };
+        for (const Case& c : {Case{"R134a", "38", "37,5", 0.0}, Case{"R407C", "33", "32,5", 5.094}}) {
+            // the subcooling stays at the duty's 2 K (a field of the special-coil panel)
+            w.step(QStringLiteral("%1 condensing at 40 °C with 2 K subcooling").arg(QString::fromLatin1(c.refrigerant)));
+            if (form->Edit12->text() != QStringLiteral("2")) w.fail(QStringLiteral("the subcooling is ") + form->Edit12->text());
+            choose(w, form->ComboBox2, QString::fromLatin1(c.refrigerant));
+            const std::pair<const char*, const char*> inputs[] = {
+                {"Edit33", "0"}, {"Edit5", "40"}, {"Edit6", "40"}, {"Edit32", "3600"}};
+            for (const auto& [name, value] : inputs)
+                typeInto(w, duties::named<QLineEdit>(w, form, QString::fromLatin1(name)), QString::fromLatin1(value));
+            w.step(QStringLiteral("an air inlet of %1 °C and Calculate").arg(QString::fromLatin1(c.refused)));
+            typeInto(w, form->Edit4, QString::fromLatin1(c.refused));
+            click(w, form->BitBtn2);
+            const QStringList said = messages.take();
+            if (said.size() != 1) {
+                w.fail(QStringLiteral("said \"%1\" instead of one message").arg(said.join(u'|')));
+                continue;
+            }
+            const QString air = named(form->Label4), subcooling = named(form->findChild<QLabel*>("Edit12_cap"));
+            if (!said[0].startsWith(air) || !said[0].contains(named(form->Label6)) || !said[0].contains(subcooling))
+                w.fail(QStringLiteral("the message does not name the air inlet, the condensing temperature and the subcooling: ") + said[0]);
+            if (said[0].contains(dm.Text(QStringLiteral("txt0185"))))
+                w.fail(QStringLiteral("the general calculation error: ") + said[0]);
+            // the bound the message names, against the tables' bubble point less the subcooling
+            static const QRegularExpression figure(QStringLiteral("(-?[0-9]+(?:,[0-9]+)?) °C"));
+            const QRegularExpressionMatch m = figure.match(said[0]);
+            const double expected = 40 - c.tableGlide - 2;
+            if (!m.hasMatch() || std::abs(m.captured(1).replace(u',', u'.').toDouble() - expected) > 0.05)
+                w.fail(QStringLiteral("the bound named is not %1 °C: %2").arg(expected).arg(said[0]));
+            if (form->PanelResultat->isVisible()) w.fail(QStringLiteral("a result is shown"));
+            if (s.dm().state().Coil.calculated.valid) w.fail(QStringLiteral("the calculation counts"));
+            if (form->Edit4->text() != QString::fromLatin1(c.refused)) w.fail(QStringLiteral("the air inlet typed was changed"));
+            w.step(QStringLiteral("print refused without a calculation"));
+            click(w, form->findChild<QPushButton*>(QStringLiteral("BitBtnPrint")));
+            if (const QStringList print = messages.take(); print != QStringList{dm.Text("txt9510")})
+                w.fail(QStringLiteral("printing said \"%1\"").arg(print.join(u'|')));
+            w.step(QStringLiteral("an air inlet of %1 °C calculated").arg(QString::fromLatin1(c.rated)));
+            typeInto(w, form->Edit4, QString::fromLatin1(c.rated));
+            click(w, form->BitBtn2);
+            if (const QStringList after = messages.take(); !after.isEmpty())
+                w.fail(QStringLiteral("messages for the colder air: ") + after.join(u'|'));
+            if (!form->PanelResultat->isVisible()) {
+                w.fail(QStringLiteral("the colder air shows no result"));
+                continue;
+            }
+            // the air heated: its outlet on the result panel above its inlet
+            const QStringList inOut = form->L["Label77b"]->text().split(u'/');
+            const double in = kv::strToFloat(QString::fromLatin1(c.rated));
+            if (inOut.size() != 2 || !(kv::strToFloat(inOut[1].trimmed()) > in))
+                w.fail(QStringLiteral("the air is not heated: ") + form->L["Label77b"]->text());
+        }
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+}

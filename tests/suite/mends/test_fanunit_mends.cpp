@@ -752,6 +752,36 @@ double figure(const QString& text) {
     return kv::tryStrToFloat(text, v) ? v : std::nan("");
 }
 
+// The eight band levels printed left of the lowest "dBA" unit cell of a page (the sound
+// block's last grid, the A-weighted sound pressure in the test room), in band order; empty
+// when the page prints no such row.
+std::vector<double> lowestWeightedBands(const kvdoccheck::Page& page) {
+    const kvdoccheck::Word* unit = nullptr;
+    for (const kvdoccheck::Word& w : page.words)
+        if (w.text == QLatin1String("dBA") && (!unit || w.box.center().y() > unit->box.center().y())) unit = &w;
+    if (!unit) return {};
+    std::vector<std::pair<double, double>> cells; // x, level
+    for (const kvdoccheck::Word& w : page.words) {
+        const double v = figure(w.text);
+        if (!std::isnan(v) && std::abs(w.box.center().y() - unit->box.center().y()) < 2.0 && w.box.right() < unit->box.left())
+            cells.emplace_back(w.box.center().x(), v);
+    }
+    std::sort(cells.begin(), cells.end());
+    if (cells.size() < 8) return {};
+    std::vector<double> out;
+    for (size_t k = cells.size() - 8; k < cells.size(); ++k) out.push_back(cells[k].second);
+    return out;
+}
+
+// The ducted casing's A-weighted sound power from the room's A-weighted sound pressure bands:
+// Lpa + 3 + z + D per band (z 20,4 dB, the default test room), and their energy total.
+double casingSoundOf(const std::vector<double>& lpa) {
+    const double D[8] = {8, 7, 1.5, -3, -1.5, -4.9, -2.5, -3.5};
+    double sum = 0;
+    for (size_t k = 0; k < 8; ++k) sum += std::pow(10.0, (lpa[k] + 3 + 20.4 + D[k]) / 10.0);
+    return 10 * std::log10(sum);
+}
+
 } // namespace
 
 // An EC unit's quotation at its Ecodesign row's nominal point, the Ecodesign box ticked: the
@@ -759,7 +789,8 @@ double figure(const QString& text) {
 // input are those the list showed for the unit at that duty, its static fan efficiency the
 // list's (external + internal pressure) × airflow / power, and its internal specific fan power
 // the list's internal drop over that efficiency (KEV 710 EC-1 at 1,05 m³/s and 250 Pa: 106 Pa
-// and 809 W on the list, where the sheet printed 194 Pa, 805 W, 58,0 % and 759 W/(m³/s)).
+// and 809 W on the list, where the sheet printed 194 Pa, 805 W, 58,0 % and 759 W/(m³/s)); its
+// casing sound power the one the first page's sound block gives there (69 dB(A), not 58).
 TEST(FanUnitMends, EcodesignSheetPrintsTheListsFiguresAtTheNominalPoint) {
     struct Case {
         const char* key;
@@ -805,5 +836,10 @@ TEST(FanUnitMends, EcodesignSheetPrintsTheListsFiguresAtTheNominalPoint) {
         // Printed to one decimal and a whole number.
         EXPECT_NEAR(figure(sheetValue(sheet, 14)), eta, 0.06) << sheetValue(sheet, 14).toStdString();
         EXPECT_NEAR(figure(sheetValue(sheet, 8)), pInt / (eta / 100), 1.0) << sheetValue(sheet, 8).toStdString();
+        // The casing's sound power is the one the first page's sound block gives at the same
+        // point (its bands printed to a tenth, the sheet's figure to a whole decibel).
+        const std::vector<double> lpa = lowestWeightedBands(doc.pages.first());
+        ASSERT_EQ(lpa.size(), 8u);
+        EXPECT_NEAR(figure(sheetValue(sheet, 17)), casingSoundOf(lpa), 0.6) << sheetValue(sheet, 17).toStdString();
     }
 }

@@ -205,17 +205,18 @@ namespace {
 // A KEV unit of size 710 with its fan's full-speed curve (15 points), its motor's efficiency
 // against speed, the power-factor row, and its Ecodesign row at 1,05 m³/s and 250 Pa: the
 // figures the program's list shows for that unit at 3780 m³/h and 250 Pa (106 Pa, 809 W,
-// 46,2 %; SFPint 106 / 0,462).
+// 46,2 %; SFPint 106 / 0,462), 11,36 m/s through its fan's 280 × 330 mm section and 69 dB(A)
+// of sound power from its ducted casing (its detail form's sound at that point).
 void kevUnitAtItsNominalPoint(Tree& t)
 {
-    QString fanCols = "CODEID, LIBELLE, MOTEUR, TENSION, SECT_H, SECT_L, PLAGEMIN, PLAGEMAX, BMG";
-    QString fanVals = "'KE7001','EC 710-1','M3G190','400 V','280','330','600','5200','A'";
+    QString fanCols = "CODEID, LIBELLE, MOTEUR, TENSION, SECT_H, SECT_L, PLAGEMIN, PLAGEMAX, BMG, TYPEAD, BLADES";
+    QString fanVals = "'KE7001','EC 710-1','M3G190','400 V','280','330','600','5200','A','AD-KE7001','7'";
     const QStringList m3h{"0", "371", "743", "1114", "1486", "1857", "2229", "2600", "2971", "3343", "3714", "4086", "4457", "4829", "5200"};
     const QStringList pst{"900", "895", "882", "859", "827", "785", "735", "675", "606", "528", "441", "344", "239", "124", "0"};
     const QStringList rpm{"2600", "2589", "2579", "2568", "2557", "2546", "2536", "2525", "2514", "2504", "2493", "2482", "2471", "2461", "2450"};
     const QStringList watt{"75", "296", "451", "570", "665", "743", "807", "857", "894", "915", "918", "896", "841", "736", "551"};
     QString create = "CREATE TABLE Fan_ecm (CODEID TEXT, LIBELLE TEXT, MOTEUR TEXT, TENSION TEXT, SECT_H TEXT, SECT_L TEXT,"
-                     " PLAGEMIN TEXT, PLAGEMAX TEXT, BMG TEXT";
+                     " PLAGEMIN TEXT, PLAGEMAX TEXT, BMG TEXT, TYPEAD TEXT, BLADES TEXT";
     for (const auto& [name, values] : {std::pair{"M3H", m3h}, {"PSTAT", pst}, {"RPM", rpm}, {"WATT", watt}})
         for (int i = 0; i < 15; ++i) {
             const QString col = QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i + 1, 2, 10, QLatin1Char('0'));
@@ -234,14 +235,19 @@ void kevUnitAtItsNominalPoint(Tree& t)
                      " COSPHI_03 TEXT, COSPHI_04 TEXT, COSPHI_05 TEXT, COSPHI_06 TEXT, COSPHI_07 TEXT, COSPHI_08 TEXT,"
                      " COSPHI_09 TEXT, COSPHI_10 TEXT);"
                      "INSERT INTO WabsCosPhi VALUES ('1','10','25','50','100','200','400','700','1200','2500',"
-                     "'40','50','60','70','80','88','92','94','95','96');");
+                     "'40','50','60','70','80','88','92','94','95','96');"
+                     // The fan's sound type: its efficiency at five airflows at 2600 rpm.
+                     "ALTER TABLE AD ADD COLUMN M3_4 REAL; ALTER TABLE AD ADD COLUMN M3_5 REAL;"
+                     "ALTER TABLE AD ADD COLUMN NSTAT4 REAL; ALTER TABLE AD ADD COLUMN NSTAT5 REAL;"
+                     "INSERT INTO AD (TYPEAD, RPM, M3_1, M3_2, M3_3, M3_4, M3_5, NSTAT1, NSTAT2, NSTAT3, NSTAT4, NSTAT5)"
+                     " VALUES ('AD-KE7001', 2600, 0, 1600, 3200, 4800, 6400, 30, 52, 60, 55, 40);");
     exec(t.product(), "ALTER TABLE kev ADD COLUMN PDC_A TEXT; ALTER TABLE kev ADD COLUMN PDC_B TEXT;"
                       "INSERT INTO kev VALUES ('KEV 710 EC-1','ZEK','770001','KE7001','EE7001','0,0002','1,6');"
                       "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, MOTORISATION TEXT,"
                       " DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT,"
-                      " RENDstatVENTILO TEXT);"
+                      " RENDstatVENTILO TEXT, VITESSEpulsion TEXT, dBACAISSON TEXT);"
                       "INSERT INTO CertifLOT6 VALUES ('770001','KEV 710','txt0746','Kalvor Group','txt9080','1,05','809',"
-                      "'229','250','106','46,2');");
+                      "'229','250','106','46,2','11,36','69');");
 }
 
 } // namespace
@@ -263,10 +269,44 @@ TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreItsOwnAtTheNominalPoint)
          "KEV 710 770001 (no nominal point (DEBITnominal \"1,05\", PRESSIONextNom \"\")"},
         {"the unit's row under another size", "UPDATE CertifLOT6 SET TYPEHR='KEV 600';", "",
          "KEV 600 770001 (TYPEHR KEV 600 is not the size of KEV 710 EC-1"},
+        {"a face velocity of a size formula", "UPDATE CertifLOT6 SET VITESSEpulsion='1,78';", "",
+         "KEV 710 770001 (VITESSEpulsion 1,78 m/s, the unit's 11,36 m/s"},
+        {"a casing sound of a size formula", "UPDATE CertifLOT6 SET dBACAISSON='58';", "",
+         "KEV 710 770001 (dBACAISSON 58 dB(A), the unit's 69 dB(A)"},
+        {"a casing sound 2 dB above the unit's (within 5 %, beyond 1 dB)", "UPDATE CertifLOT6 SET dBACAISSON='71';", "",
+         "KEV 710 770001 (dBACAISSON 71 dB(A), the unit's 69 dB(A)"},
+        {"no casing sound printed", "UPDATE CertifLOT6 SET dBACAISSON='';", "",
+         "KEV 710 770001 (dBACAISSON \"\" is no figure"},
+        {"a fan without sound data", "", "DELETE FROM AD WHERE TYPEAD='AD-KE7001';",
+         "KEV 710 770001 (no sound data to give the casing's sound power"},
+        {"a fan without its section", "", "UPDATE Fan_ecm SET SECT_L='' WHERE CODEID='KE7001';",
+         "KEV 710 770001 (the unit does not reach its nominal point"},
         {"a size's row without code, held against a second unit of another casing",
          "UPDATE CertifLOT6 SET CODEID=''; INSERT INTO kev VALUES ('KEV 710 EC-2','ZEK','770002','KE7001','EE7002','0,00025','1,6');",
          "", "KEV 710 770002 (PDCintPulsion 106 Pa, the unit's 132 Pa"},
     }, "KEV", Kind::Certificate, kevUnitAtItsNominalPoint);
+}
+
+// The casing sound is held within 1 dB of the unit's 68,5 .. 69 dB(A) (its whole decibels read
+// 69, one more is beyond it), the face velocity within 5 % of its 11,36 m/s.
+TEST(CatalogueRules, AFanUnitsCasingSoundWithinOneDecibelAndItsVelocityWithinFivePerCent)
+{
+    const struct {
+        const char* sql;
+        bool held;
+    } cases[] = {
+        {"UPDATE CertifLOT6 SET dBACAISSON='68';", true},    {"UPDATE CertifLOT6 SET dBACAISSON='69';", true},
+        {"UPDATE CertifLOT6 SET dBACAISSON='67';", false},   {"UPDATE CertifLOT6 SET dBACAISSON='70';", false},
+        {"UPDATE CertifLOT6 SET VITESSEpulsion='10,90';", true}, {"UPDATE CertifLOT6 SET VITESSEpulsion='11,90';", true},
+        {"UPDATE CertifLOT6 SET VITESSEpulsion='10,70';", false}, {"UPDATE CertifLOT6 SET VITESSEpulsion='12,00';", false},
+    };
+    for (const auto& c : cases) {
+        Tree t;
+        kevUnitAtItsNominalPoint(t);
+        exec(t.product(), QString::fromUtf8(c.sql));
+        const QStringList v = t.check().of("KEV", Kind::Certificate);
+        EXPECT_EQ(v.isEmpty(), c.held) << c.sql << "\n" << v.join("\n").toStdString();
+    }
 }
 
 // A model whose rows give two airflow ranges (one by fan type) has its certified range by
@@ -301,10 +341,11 @@ void kordaUnitByConfiguration(Tree& t)
                       "'1,6','','');"
                       "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, MOTORISATION TEXT,"
                       " DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT,"
-                      " RENDstatVENTILO TEXT, CONFIGURATION TEXT);"
+                      " RENDstatVENTILO TEXT, CONFIGURATION TEXT, VITESSEpulsion TEXT, dBACAISSON TEXT);"
                       "INSERT INTO CertifLOT6 VALUES ('910601','KORDA 6','txt0746','Kalvor Group','txt9080','1,05','809',"
-                      "'229','250','106','46,2','MONO'),"
-                      "('910601','KORDA 6','txt0746','Kalvor Group','txt9080','1,05','726','121','250','53','43,8','DUO');");
+                      "'229','250','106','46,2','MONO','11,36','69'),"
+                      "('910601','KORDA 6','txt0746','Kalvor Group','txt9080','1,05','726','121','250','53','43,8','DUO',"
+                      "'11,36','67');");
 }
 
 } // namespace
@@ -316,6 +357,8 @@ TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreThoseOfItsCasingConfiguration)
          "UPDATE CertifLOT6 SET PUISSANCEelecABS='809', SFPINT='229', PDCintPulsion='106', RENDstatVENTILO='46,2'"
          " WHERE CONFIGURATION='DUO';", "",
          "KORDA 6 910601 DUO (PDCintPulsion 106 Pa, the unit's 53 Pa"},
+        {"the two-fan casing's row with the one-fan casing's sound", "UPDATE CertifLOT6 SET dBACAISSON='69' WHERE CONFIGURATION='DUO';",
+         "", "KORDA 6 910601 DUO (dBACAISSON 69 dB(A), the unit's 67 dB(A)"},
         {"a configuration the range does not build", "UPDATE CertifLOT6 SET CONFIGURATION='TRIO' WHERE CONFIGURATION='DUO';", "",
          "KORDA 6 910601 TRIO (CONFIGURATION TRIO is none of the range's casing configurations)"},
     }, "KORDA", Kind::Certificate, kordaUnitByConfiguration);

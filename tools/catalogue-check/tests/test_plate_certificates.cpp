@@ -157,3 +157,15 @@ TEST(PlateCertificates, ACasingSoundPowerIsTheVersionsMeasuredOne)
          "1000 TESSEL UNIT DV 1000 (dBACAISSON 46 dB(A), the unit's 67 dB(A)"},
     });
 }
+
+// PARIO DV 300T R at its nominal point, plain and with a heater: one casing, 61 dB(A) radiated
+// by it (both fan forms' sound through the unit's casing), held within 1 dB.
+TEST(PlateCertificates, APlateUnitsCasingSoundIsItsFanFormsRadiatedTotal)
+{
+    eachFigureCase(QStringLiteral("PARIODV"), QStringLiteral("PARIO DV Serie"), QStringLiteral("DatasPARIODV"), {
+        {"the plain unit's sound of a size formula", "UPDATE CertifLOT6 SET dBACAISSON='51' WHERE CODEID='070000';",
+         "300T R 070000 (dBACAISSON 51 dB(A), the unit's 61 dB(A)"},
+        {"a heater version 2 dB below its casing's", "UPDATE CertifLOT6 SET dBACAISSON='59' WHERE CODEID='079012';",
+         "300T R 079012 (dBACAISSON 59 dB(A), the unit's 61 dB(A)"},
+    });
+}

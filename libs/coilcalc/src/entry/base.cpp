@@ -182,7 +182,8 @@ int CheckCoilInput(int mode, int geometry, int tubesType, int finSpacing, double
   if (airInletTemperature < -100 || airInletTemperature > 120) return 1011;
   if (airOutletTemperature < -100 || airOutletTemperature > 120) return 1012;
   if (airInletHumidity < 0 || airInletHumidity > 1) return 1013;
-  if (liquid ? (fluid < 1 || fluid > 11) : (fluid < 1 || fluid > 14)) return 1021;
+  // Refrigerant coils take every refrigerant with a property set (1 to 29; index 15 has none).
+  if (liquid ? (fluid < 1 || fluid > 11) : (fluid < 1 || fluid > 29 || fluid == 15)) return 1021;
   if (liquid ? !FluidSpecificationAllowed(fluid, fluidSpecification) : fluidSpecification != 0) return 1029;
   if (mode == 1 && fluidOutletTemperature != 0 && fluidOutletTemperature >= fluidInletTemperature) return 1039;
   if (mode == 2 && fluidOutletTemperature != 0 && fluidInletTemperature >= fluidOutletTemperature) return 1039;

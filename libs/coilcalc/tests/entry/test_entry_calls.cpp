@@ -188,8 +188,8 @@ TEST(Dllv5, TimeLimitInsideTheDesign) {
   EXPECT_EQ(c.code, nullptr);
 }
 
-TEST(Dllv5, FormRefrigerantsWithoutTheCheck) {
-  // the coil form passes R32 as refrigerant 20 and runs without the input check
+TEST(Dllv5, FormRefrigerantsWithAndWithoutTheCheck) {
+  // the coil form passes R32 as refrigerant 20
   Dllv5Call c;
   c.Evaporating();
   c.fluid = 20;
@@ -197,8 +197,10 @@ TEST(Dllv5, FormRefrigerantsWithoutTheCheck) {
   ASSERT_EQ(c.Run(), 0);
   EXPECT_STREQ(c.fluidName, "R32");
   EXPECT_GT(c.r[Dllv5Call::NOMINALCAPACITY], 0);
+  // the forms run with the input check: it must rate every refrigerant the library has
   c.checkInput = 1;
-  EXPECT_EQ(c.Run(), 1021);  // the check admits refrigerants 1 to 14 only
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_GT(c.r[Dllv5Call::NOMINALCAPACITY], 0);
   // condensing on R134a with the form's defaults: 40 degC, 55 K hot gas, 2 K subcooling
   Dllv5Call d;
   d.Evaporating();

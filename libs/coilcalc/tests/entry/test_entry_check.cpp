@@ -290,3 +290,21 @@ TEST(InputCheck, AValueThatIsNoFiniteNumberIsRefusedWithItsCode) {
     }
   }
 }
+
+TEST(InputCheck, RefrigerantCoilsTakeEveryRefrigerantWithAPropertySet) {
+  // 1 to 29 have property sets; 15 has none, and 0 and 30 lie outside
+  for (int mode : {3, 4}) {
+    for (int refrigerant = 0; refrigerant <= 30; ++refrigerant) {
+      Dllv5Call c;
+      c.Evaporating();
+      c.mode = mode;
+      c.fluid = refrigerant;
+      c.checkInput = 1;
+      const bool known = refrigerant >= 1 && refrigerant <= 29 && refrigerant != 15;
+      if (known)
+        EXPECT_NE(c.Run(), 1021) << "mode " << mode << ", refrigerant " << refrigerant;
+      else
+        EXPECT_EQ(c.Run(), 1021) << "mode " << mode << ", refrigerant " << refrigerant;
+    }
+  }
+}

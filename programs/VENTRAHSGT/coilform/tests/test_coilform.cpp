@@ -64,6 +64,36 @@ protected:
             QApplication::sendEvent(e, &k);
         }
     }
+    // Replaces a field's text as the user does: select, delete, the keys, Return.
+    static void typeAndLeave(QLineEdit* e, const char* text)
+    {
+        e->setFocus();
+        e->selectAll();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(e, &del);
+        type(e, QString::fromUtf8(text));
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(e, &leave);
+    }
+    // Chooses a fluid of the list with the arrow keys, as the user does.
+    static void chooseRefrigerant(TFrm_HRzBA_batteries& f, const char* name)
+    {
+        const int item = f.ComboBox2->findText(QString::fromLatin1(name));
+        f.ComboBox2->setFocus();
+        while (item >= 0 && f.ComboBox2->currentIndex() != item) {
+            QKeyEvent key(QEvent::KeyPress, f.ComboBox2->currentIndex() < item ? Qt::Key_Down : Qt::Key_Up,
+                          Qt::NoModifier);
+            QApplication::sendEvent(f.ComboBox2, &key);
+        }
+    }
+    // A label's caption as the form's messages name it (no trailing colon).
+    static QString caption(QLabel* l)
+    {
+        QString t = l ? l->text().trimmed() : QString();
+        while (t.endsWith(u':'))
+            t.chop(1);
+        return t.trimmed();
+    }
     QString failedText() { return env.dm().Text(QStringLiteral("txt0185")); }
     const ParametresDllv5& block() { return CoilStateOf(env.dm().object()).params; }
 
@@ -714,21 +744,6 @@ TEST_F(CoilForm, AnEvaporatorsAirInletMustBeWarmerThanTheSuperheatedRefrigerant)
         {"5", "7", "12", "12"},    {"5", "7", "11,9", "12"}, {"5", "7", "12,1", ""}, {"2", "0", "4", ""},
         {"-10", "6,5", "-3,5", "-3,5"}, {"-10", "6,5", "-3,4", ""},
     };
-    auto caption = [](QLabel* l) {
-        QString t = l ? l->text().trimmed() : QString();
-        while (t.endsWith(u':'))
-            t.chop(1);
-        return t.trimmed();
-    };
-    auto typeAndLeave = [](QLineEdit* e, const char* text) {
-        e->setFocus();
-        e->selectAll();
-        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QApplication::sendEvent(e, &del);
-        type(e, QString::fromUtf8(text));
-        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(e, &leave);
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.evaporating) + " / " + c.superheat + " / " + c.airIn);
         env.st().BatterieExterne = Mybatterie{};
@@ -758,6 +773,146 @@ TEST_F(CoilForm, AnEvaporatorsAirInletMustBeWarmerThanTheSuperheatedRefrigerant)
                 EXPECT_GT(block().r_AIROUTLETTEMPERATURE, evap);
                 EXPECT_GT(block().r_NOMINALCAPACITY, 0);
             }
+        });
+    }
+}
+
+// Just above the evaporating temperature plus a small superheat the refrigerant's pressure drop
+// raises its saturation at the coil's inlet above what the air can reach: the library rates no
+// outlet, and the message names the air inlet instead of the general calculation error. Warmer
+// air is rated.
+TEST_F(CoilForm, AnEvaporatorsAirInletTooColdForItsPressureDropNamesTheField)
+{
+    if (!RealCoilLibrary().DLLv5)
+        GTEST_SKIP() << "the coil library is not built";
+    CoilLibraryBinding() = RealCoilLibrary();
+    struct Case {
+        const char *refrigerant, *evaporating, *superheat, *airIn;
+        bool rated;
+    };
+    const Case cases[] = {
+        {"R134a", "5", "0", "6", false},  {"R134a", "5", "0", "10", true}, {"R410A", "0", "2", "2,01", false},
+        {"R410A", "0", "2", "3", true},   {"R407C", "0", "0", "0,2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.refrigerant) + " " + c.evaporating + " / " + c.superheat + " / " + c.airIn);
+        env.st().BatterieExterne = Mybatterie{};
+        open(4, [&](TFrm_HRzBA_batteries& f) {
+            chooseRefrigerant(f, c.refrigerant);
+            ASSERT_EQ(f.ComboBox2->currentText(), QString::fromLatin1(c.refrigerant));
+            typeAndLeave(f.Edit6, c.evaporating);
+            typeAndLeave(f.Edit8, c.superheat);
+            typeAndLeave(f.Edit4, c.airIn);
+            ASSERT_EQ(f.Edit4->text(), c.airIn);
+            env.messages.clear();
+            pressCalculate(f);
+            if (c.rated) {
+                EXPECT_TRUE(env.messages.isEmpty()) << env.messages.join("|").toStdString();
+                ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+                EXPECT_LT(block().r_AIROUTLETTEMPERATURE, kv::strToFloat(c.airIn));
+                return;
+            }
+            ASSERT_EQ(env.messages.size(), 1) << env.messages.join("|").toStdString();
+            EXPECT_EQ(env.messages[0], env.dm().Text("txt9563").arg(caption(f.Label4)));
+            EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+            EXPECT_EQ(f.focusWidget(), f.Edit4);
+            EXPECT_EQ(f.Edit4->text(), c.airIn);
+            EXPECT_TRUE(env.st().BatterieExterne.NVapplication.isEmpty());
+        });
+    }
+}
+
+// The condensed refrigerant leaves as liquid at the condensing temperature less the glide of a
+// blend (its bubble point at the condensing pressure) and less the subcooling: air no colder
+// than that cannot cool it so far. Such an air inlet is refused at Calculate naming the field
+// and the bound (the glide named for a blend); just below it the coil is rated. Without
+// subcooling the refrigerant's pressure drop lowers its saturation in the tubes: an air inlet
+// just below the bubble point is then refused by the library's rating, and the message names
+// the air inlet too.
+TEST_F(CoilForm, ACondensersAirInletMustBeColderThanTheSubcooledLiquid)
+{
+    if (!RealCoilLibrary().DLLv5)
+        GTEST_SKIP() << "the coil library is not built";
+    CoilLibraryBinding() = RealCoilLibrary();
+    enum Expect { Rated, Bound, PressureDrop };
+    struct Case {
+        const char *refrigerant, *condensing, *subcooling, *airIn;
+        Expect expect;
+        const char *bound, *glide; // the message's figures (glide empty: a pure refrigerant)
+        double tableGlide;         // K, of the saturation table
+    };
+    // The bounds the form names come from the library's glide fits, rounded up to 0,01 K; each
+    // lies within 0,05 K of the glide of the saturation tables (dew minus bubble temperature at
+    // one pressure): R410A 0,1197 K at 40 °C, R407C 5,0940 K at 40 °C and 5,6109 K at 25 °C,
+    // R404A 0,3331 K at 40 °C.
+    const Case cases[] = {
+        {"R134a", "40", "2", "38", Bound, "38", "", 0},
+        {"R134a", "40", "2", "39,9", Bound, "38", "", 0},
+        {"R134a", "40", "2", "37,9", Rated, "", "", 0},
+        {"R134a", "40", "5", "35,5", Bound, "35", "", 0},
+        {"R134a", "40", "5", "34,9", Rated, "", "", 0},
+        {"R410A", "40", "2", "37,9", Bound, "37,88", "0,12", 0.1197},
+        {"R410A", "40", "2", "37,88", Bound, "37,88", "0,12", 0.1197},
+        {"R410A", "40", "2", "37,87", Rated, "", "", 0},
+        {"R407C", "40", "2", "35", Bound, "32,92", "5,08", 5.0940},
+        {"R407C", "40", "2", "32,95", Bound, "32,92", "5,08", 5.0940},
+        {"R407C", "40", "2", "32,9", Rated, "", "", 0},
+        {"R407C", "25", "2", "17,45", Bound, "17,41", "5,59", 5.6109},
+        {"R407C", "25", "2", "17,3", Rated, "", "", 0},
+        {"R404a", "40", "2", "37,66", Bound, "37,65", "0,35", 0.3331},
+        {"R404a", "40", "2", "37,6", Rated, "", "", 0},
+        {"R134a", "40", "0", "39,99", PressureDrop, "", "", 0},
+        {"R410A", "40", "0", "39,87", PressureDrop, "", "", 0},
+        {"R134a", "40", "0", "39", Rated, "", "", 0},
+        // R32 is offered too: the library's input check takes it
+        {"R32", "40", "2", "30", Rated, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.refrigerant) + " " + c.condensing + " / " + c.subcooling + " / " + c.airIn);
+        env.st().BatterieExterne = Mybatterie{};
+        open(3, [&](TFrm_HRzBA_batteries& f) {
+            chooseRefrigerant(f, c.refrigerant);
+            ASSERT_EQ(f.ComboBox2->currentText(), QString::fromLatin1(c.refrigerant));
+            typeAndLeave(f.Edit6, c.condensing);
+            typeAndLeave(f.Edit12, c.subcooling);
+            typeAndLeave(f.Edit4, c.airIn);
+            ASSERT_EQ(f.ComboBox2->currentText(), QString::fromLatin1(c.refrigerant));
+            ASSERT_EQ(f.Edit4->text(), c.airIn);
+            ASSERT_EQ(f.Edit12->text(), c.subcooling);
+            env.messages.clear();
+            ASSERT_TRUE(f.BitBtn2->isEnabled());
+            pressCalculate(f);
+            if (c.expect == Rated) {
+                EXPECT_TRUE(env.messages.isEmpty()) << env.messages.join("|").toStdString();
+                ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+                // The air is heated, and stays below the superheated vapour that enters.
+                const double in = kv::strToFloat(c.airIn), cond = kv::strToFloat(c.condensing);
+                EXPECT_GT(block().r_AIROUTLETTEMPERATURE, in);
+                EXPECT_LT(block().r_AIROUTLETTEMPERATURE, cond + kv::strToFloat(f.Edit11->text()));
+                EXPECT_GT(block().r_NOMINALCAPACITY, 0);
+                EXPECT_EQ(env.st().BatterieExterne.NVapplication, "CONDENSING");
+                return;
+            }
+            ASSERT_EQ(env.messages.size(), 1) << env.messages.join("|").toStdString();
+            const QString air = caption(f.Label4);
+            const QString cond = caption(f.Label6), sub = caption(f.findChild<QLabel*>("Edit12_cap"));
+            const QString bound = QString::fromLatin1(c.bound), glide = QString::fromLatin1(c.glide);
+            if (c.expect == PressureDrop) {
+                EXPECT_EQ(env.messages[0], env.dm().Text("txt9562").arg(air));
+            } else {
+                EXPECT_NEAR(kv::strToFloat(bound),
+                            kv::strToFloat(c.condensing) - c.tableGlide - kv::strToFloat(c.subcooling), 0.05);
+                EXPECT_EQ(env.messages[0], glide.isEmpty()
+                                               ? env.dm().Text("txt9560").arg(air, bound, cond, sub)
+                                               : env.dm().Text("txt9561").arg(air, bound, cond, glide, sub));
+            }
+            EXPECT_FALSE(env.messages[0].contains(failedText())) << env.messages[0].toStdString();
+            EXPECT_TRUE(env.messages[0].contains(air)) << env.messages[0].toStdString();
+            EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+            EXPECT_EQ(f.focusWidget(), f.Edit4);
+            EXPECT_EQ(f.Edit4->text(), c.airIn); // what the user typed stays
+            EXPECT_EQ(f.Edit12->text(), c.subcooling);
+            EXPECT_TRUE(env.st().BatterieExterne.NVapplication.isEmpty());
         });
     }
 }
