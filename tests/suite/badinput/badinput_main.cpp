@@ -231,10 +231,11 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
         return f.form.endsWith(QLatin1String(" Frm_KVGsql")) && f.kase == QLatin1String("stored");
     });
     if (!archiveRefused) {
-        for (const char* field : {"Frm_KVGsql | Edit6: ", "Frm_KVGsql | Edit8: "})
-            if (!typist.fields.filter(QString::fromLatin1(field).chopped(2)).isEmpty())
-                EXPECT_EQ(typist.stored.filter(QString::fromLatin1(field)).filter(QStringLiteral(" the CRM's ")).size(), 2)
-                    << where << field << "was not read back from the CRM's archive";
+        for (const char* field : {"Frm_KVGsql | Edit6: ", "Frm_KVGsql | Edit8: "}) {
+            if (typist.fields.filter(QString::fromLatin1(field).chopped(2)).isEmpty()) continue;
+            EXPECT_EQ(typist.stored.filter(QString::fromLatin1(field)).filter(QStringLiteral(" the CRM's ")).size(), 2)
+                << where << field << "was not read back from the CRM's archive";
+        }
     }
 #endif
 #if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
