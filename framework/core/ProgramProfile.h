@@ -149,6 +149,10 @@ struct ProgramProfile {
     std::function<std::unique_ptr<StartFormPart>(QWidget& startForm, TDM1&)> startFormPart;
     StartFormLayout startForm;
     int airflowLimit = 2100; // m³/h; the l/s limit is this / 3.6 rounded, halves to even
+    // The duty's airflows are bounded by the sizes the start form offers (from the smallest
+    // DEBITMIN to the largest DEBITMAX of their HR rows, never above airflowLimit); in l/s the
+    // whole figures whose m³/h twin stays inside.
+    bool airflowBySizes = false;
     // The start form converts airflows with the decimal 3.6 (9 m³/h: 2,5 gives 2 l/s) rather
     // than with its single-precision value (2,50000007 gives 3 l/s).
     bool decimalAirflowFactor = false;

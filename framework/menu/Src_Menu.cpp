@@ -377,13 +377,56 @@ void TFrm_Menu::FormCreate() {
     for (const SizeButton& sb : DM1.profile().sizeButtons) {
         auto* b = sizeButton(sb.objectName);
         if (!b || !sb.visible) continue;
-        bool shown = sb.hiddenForIcon.isEmpty() || DM1.S.BrandIcon.toUpper() != sb.hiddenForIcon.toUpper();
-        // A preset button shows only when the machine says so; missing or unreadable hides it.
-        if (!sb.preset.isEmpty()) shown = shown && DM1.customizePreset(sb.preset, false);
-        b->setVisible(shown);
+        b->setVisible(sizeOffered(sb));
     }
     m_created = true;
     if (DM1.profile().startFormPart && !m_part) m_part = DM1.profile().startFormPart(*this, DM1);
+}
+
+bool TFrm_Menu::sizeOffered(const SizeButton& sb) const {
+    if (!sb.visible) return false;
+    bool shown = sb.hiddenForIcon.isEmpty() || DM1.S.BrandIcon.toUpper() != sb.hiddenForIcon.toUpper();
+    // A preset button shows only when the machine says so; missing or unreadable hides it.
+    if (!sb.preset.isEmpty()) shown = shown && DM1.customizePreset(sb.preset, false);
+    return shown;
+}
+
+TFrm_Menu::AirflowBounds TFrm_Menu::airflowBounds() const {
+    const ProgramProfile& p = DM1.profile();
+    AirflowBounds b;
+    b.max = p.airflowLimit;
+    if (p.airflowBySizes) {
+        // The smallest DEBITMIN and the largest DEBITMAX of the sizes offered: an airflow
+        // outside them is rated by no size (the preview stays empty over every button).
+        double lo = 0, hi = 0;
+        bool any = false;
+        for (const SizeButton& sb : p.sizeButtons) {
+            if (!sizeOffered(sb)) continue;
+            std::optional<HRRow> r;
+            try {
+                r = DM1.hrRow(sb.model);
+            } catch (const std::exception&) {
+                r.reset();
+            }
+            if (!r || r->DEBITMAX < r->DEBITMIN || r->DEBITMAX <= 0) continue;
+            lo = any ? std::min(lo, r->DEBITMIN) : r->DEBITMIN;
+            hi = any ? std::max(hi, r->DEBITMAX) : r->DEBITMAX;
+            any = true;
+        }
+        if (any) {
+            b.min = std::max(1, int(std::ceil(lo)));
+            b.max = std::min(b.max, int(std::floor(hi)));
+        }
+    }
+    // In l/s: the profile's limit converted; bounded by the sizes, the whole figures whose
+    // m³/h twin stays within the bounds.
+    b.maxLs = int(toLs(p, b.max));
+    b.minLs = std::max(1, int(toLs(p, b.min)));
+    if (p.airflowBySizes) {
+        while (b.maxLs > 1 && toM3h(p, b.maxLs) > b.max) --b.maxLs;
+        while (b.minLs < b.maxLs && toM3h(p, b.minLs) < b.min) ++b.minLs;
+    }
+    return b;
 }
 
 void TFrm_Menu::showEvent(QShowEvent* e) {
@@ -659,7 +702,7 @@ void TFrm_Menu::airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& n
         return;
     }
     int v = 0;
-    if (!tryStrToInt(t, v) || v < 1 || v > DM1.profile().airflowLimit) return;
+    if (!tryStrToInt(t, v) || v < m_airflow.min || v > m_airflow.max) return;
     setTwinText(twin, QString::number(toLs(DM1.profile(), v)));
     DM1.settings().writeString(ini(), name, t);
 }
@@ -672,7 +715,7 @@ void TFrm_Menu::airflowLSChange(QLineEdit* edit, QLineEdit* twin, const QString&
         return;
     }
     int v = 0;
-    if (!tryStrToInt(t, v) || v < 1 || v > toLs(DM1.profile(), DM1.profile().airflowLimit)) return;
+    if (!tryStrToInt(t, v) || v < m_airflow.minLs || v > m_airflow.maxLs) return;
     twin->setText(QString::number(toM3h(DM1.profile(), v)));
     DM1.settings().writeString(ini(), name, twin->text());
 }
@@ -700,9 +743,10 @@ void TFrm_Menu::dutyRefused(QLineEdit* edit, const QString& refused, const QStri
 }
 
 void TFrm_Menu::installDutyChecks() {
-    const ProgramProfile& p = DM1.profile();
-    const int limit = p.airflowLimit;
-    const QString lsLimit = QString::number(toLs(p, limit));
+    m_airflow = airflowBounds();
+    const int limit = m_airflow.max;
+    const QString lsLimit = QString::number(m_airflow.maxLs);
+    const double low = m_airflow.min, lowLs = m_airflow.minLs;
     struct Field {
         QLineEdit* edit;
         NumberRule rule;
@@ -716,10 +760,10 @@ void TFrm_Menu::installDutyChecks() {
     };
     const QString hr = QStringLiteral("   0 < % < 100   ");
     const Field fields[] = {
-        {Edit1, {1, double(limit), 0, false}, Label2, "txt0326", u' ' + QString::number(limit) + QStringLiteral(" m³/h"), QString::number(limit), true},
-        {Edit4, {1, double(limit), 0, false}, Label8, "txt0326", u' ' + QString::number(limit) + QStringLiteral(" m³/h"), QString::number(limit), true},
-        {Edit1LS, {1, double(toLs(p, limit)), 0, false}, Label2, "txt0326", u' ' + lsLimit + QStringLiteral(" l/s"), lsLimit, true},
-        {Edit4LS, {1, double(toLs(p, limit)), 0, false}, Label8, "txt0326", u' ' + lsLimit + QStringLiteral(" l/s"), lsLimit, true},
+        {Edit1, {low, double(limit), 0, false}, Label2, "txt0326", u' ' + QString::number(limit) + QStringLiteral(" m³/h"), QString::number(limit), true},
+        {Edit4, {low, double(limit), 0, false}, Label8, "txt0326", u' ' + QString::number(limit) + QStringLiteral(" m³/h"), QString::number(limit), true},
+        {Edit1LS, {lowLs, double(m_airflow.maxLs), 0, false}, Label2, "txt0326", u' ' + lsLimit + QStringLiteral(" l/s"), lsLimit, true},
+        {Edit4LS, {lowLs, double(m_airflow.maxLs), 0, false}, Label8, "txt0326", u' ' + lsLimit + QStringLiteral(" l/s"), lsLimit, true},
         {Edit2, {-20, 50, 0, false}, Label3, "txt0911", QStringLiteral(" [-20°C..50°C]"), QStringLiteral("50"), false},
         {Edit5, {0, 50, 0, false}, Label9, "txt0911", QStringLiteral(" [0°C..50°C]"), QStringLiteral("50"), false},
         {Edit3, {0, 100, 0, false}, Label4, nullptr, hr, QStringLiteral("90"), true},

@@ -141,6 +141,13 @@ private:
     void airflowChange(QLineEdit* edit, QLineEdit* twin, const QString& name);
     void airflowLSChange(QLineEdit* edit, QLineEdit* twin, const QString& name);
     void rangeChange(QLineEdit* edit, int lo, int hi, const QString& name);
+    // The airflows the duty inputs take (m³/h and l/s): 1 to the profile's limit, or, where
+    // the profile bounds them by the sizes, what one of the sizes the form offers rates.
+    struct AirflowBounds {
+        int min = 1, max = 0, minLs = 1, maxLs = 0;
+    };
+    AirflowBounds airflowBounds() const;
+    bool sizeOffered(const SizeButton& sb) const;
     // The checks of the duty inputs when they are left, and the answer to a refused text:
     // `beyond` for a number outside the range (a stored one then set to its bound), else the refusal.
     void installDutyChecks();
@@ -158,6 +165,7 @@ private:
     QString m_pictureShown;
     bool m_created = false;
     std::unique_ptr<StartFormPart> m_part;
+    AirflowBounds m_airflow;
     QSet<QLineEdit*> m_flagged; // duty fields whose stored value was said not to pass
     QHash<QLineEdit*, std::function<void(QLineEdit*, const QString&, bool stored)>> m_dutyAnswer; // a refused text answered
 };

@@ -24,6 +24,8 @@ ProgramProfile ventraHsGtProfile() {
                       QStringLiteral("DAZODEDIROV.ICO")},
                      {QStringLiteral("SpeedButton1600"), QStringLiteral("1600 GT L"), QStringLiteral(" 1600 GT"), true, {}},
                      {QStringLiteral("SpeedButton2000"), QStringLiteral("2000 GT L"), QStringLiteral(" 2000 GT"), false, {}}};
+    // The 2000 size is never offered: a duty is taken only where a size shown rates it.
+    p.airflowBySizes = true;
     return p;
 }
 

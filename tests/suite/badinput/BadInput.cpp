@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -556,10 +558,30 @@ QString storedCase(const Quantity& q) {
 
 } // namespace
 
-void Typist::storeAndReadBack(QWidget* form) {
+void Typist::lastLook(QWidget* form) {
+    if (!form || !form->isVisible()) return;
+    // The CRM-linked form archives a discount and a quantity with a quotation: its first kind
+    // of document, chosen as the user does (the sweep may have left another chosen, whose
+    // form hides them).
+    if (form->objectName() == QLatin1String("Frm_KVGsql")) {
+        auto* quotation = form->findChild<QAbstractButton*>(QStringLiteral("wwRadioGroup1_0"));
+        if (quotation && quotation->isVisible() && !quotation->isChecked()) {
+            Answerer a(form);
+            kvlayout::clickAt(quotation, QPoint(6, quotation->height() / 2));
+            settle();
+        }
+        if (!form->isVisible()) return;
+    }
+    storeAndReadBack(form, true);
+}
+
+void Typist::storeAndReadBack(QWidget* form, bool leaving) {
     QPointer<QWidget> f(form);
     const QString fname = formName(form);
     if (m_storedForms.contains(fname)) return;
+    // What the CRM archives is stored by the OK that closes the form: done as the sweep
+    // leaves the form, so that the sweep presses everything else there first.
+    auto now = [leaving](const Row* row) { return row && row->stored.kind != Stored::Kind::None && (row->stored.kind == Stored::Kind::CrmArchive) == leaving; };
     struct Expect {
         const Row* row;
         QString field, typed, code;
@@ -572,7 +594,7 @@ void Typist::storeAndReadBack(QWidget* form) {
         if (!typedField(form, e)) continue;
         const QString field = fieldPath(form, e);
         const Row* row = rowOf(m_program, form->objectName() + QStringLiteral(" | ") + field);
-        if (!row || row->stored.kind == Stored::Kind::None) continue;
+        if (!now(row)) continue;
         const QString typed = storedCase(row->quantity);
         Answerer a(form);
         typeText(e, typed);
@@ -587,7 +609,7 @@ void Typist::storeAndReadBack(QWidget* form) {
         const int last = v->model()->rowCount() - 1;
         for (int col = 0; col < v->model()->columnCount(); ++col) {
             const Row* row = rowOf(m_program, form->objectName() + QStringLiteral(" | ") + fieldPath(form, v) + QStringLiteral(" column %1").arg(col));
-            if (!row || row->stored.kind == Stored::Kind::None) continue;
+            if (!now(row)) continue;
             const QString typed = storedCase(row->quantity);
             Answerer a(form);
             typeCell(v, v->model()->index(last, col), typed);
@@ -606,12 +628,36 @@ void Typist::storeAndReadBack(QWidget* form) {
     }
     QString databaseFile;
     if (auto* d = dynamic_cast<kv::TFrm_devise*>(form)) databaseFile = d->DM1.commonDataFolder() + QStringLiteral("/DatasKalvorGroup.EDBCat");
+    // The CRM-linked form archives what OK stores: the archive box ticked as the user ticks
+    // it, and the archive's last document row noted before.
+    const bool archived = std::any_of(expects.begin(), expects.end(), [](const Expect& x) { return x.row->stored.kind == Stored::Kind::CrmArchive; });
+    long long lastArchived = 0;
+    if (archived) {
+        if (!crmQuery) {
+            findings << Finding{fname, ok, QStringLiteral("stored"), QStringLiteral("the pass has no CRM to read the archive from")};
+            return;
+        }
+        const std::vector<QStringList> last = crmQuery(QStringLiteral("SELECT COALESCE(MAX(eFileNo), 0) FROM dbo.TeFile01"), {});
+        lastArchived = last.empty() || last.front().isEmpty() ? 0 : last.front().front().toLongLong();
+        auto* archive = form->findChild<QAbstractButton*>(QStringLiteral("wwCheckBox1"));
+        if (archive && archive->isVisible() && !archive->isChecked()) {
+            QStyleOptionButton opt;
+            opt.initFrom(archive);
+            kvlayout::clickAt(archive, archive->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, archive).center());
+            settle();
+        }
+        if (!archive || !archive->isChecked()) {
+            findings << Finding{fname, QStringLiteral("wwCheckBox1"), QStringLiteral("stored"), QStringLiteral("the archive box cannot be ticked")};
+            return;
+        }
+    }
     {
         Answerer a(form);
         kvlayout::clickAt(button, button->rect().center());
         settle();
         for (const QString& m : a.seen) findings << Finding{fname, ok, QStringLiteral("stored"), QStringLiteral("OK answered: ") + m.left(120)};
     }
+    ran << Finding{fname, ok, QStringLiteral("stored"), {}}.key();
     // A button that asks for a file after storing leaves its form open when the file is not
     // given (the Answerer closed the file dialog).
     const bool asksFile = expects.front().row->stored.asksFile;
@@ -619,7 +665,39 @@ void Typist::storeAndReadBack(QWidget* form) {
         findings << Finding{fname, ok, QStringLiteral("stored"), QStringLiteral("OK did not close the form")};
         return;
     }
+    // The archive's rows OK wrote: one document row, and its selection row.
+    QStringList document, selection;
+    if (archived) {
+        const std::vector<QStringList> rows = crmQuery(
+            QStringLiteral("SELECT eFileNo, Qty, Discount FROM dbo.TeFile01 WHERE eFileNo > ? ORDER BY eFileNo"), {lastArchived});
+        if (rows.size() != 1 || rows.front().size() != 3) {
+            findings << Finding{fname, ok, QStringLiteral("stored"),
+                                QStringLiteral("OK archived %1 document rows in the CRM, not one").arg(rows.size())};
+            return;
+        }
+        document = rows.front();
+        const std::vector<QStringList> sel = crmQuery(
+            QStringLiteral("SELECT eFileNo, Qty, Discount FROM dbo.HsKVGSoftSelection01 WHERE eFileNo = ?"), {document.front().toLongLong()});
+        if (sel.size() == 1 && sel.front().size() == 3) selection = sel.front();
+    }
+    auto judgeStored = [&](const Expect& x, const QString& where, const std::optional<QString>& stored) {
+        const std::optional<double> v = stored ? Quantity::read(*stored) : std::nullopt;
+        this->stored << QStringLiteral("%1 | %2: '%3', %4 '%5'").arg(fname, x.field, x.typed, where, stored.value_or(QString()));
+        if (!v || std::abs(*v - x.value) > 1e-9 * std::max(1.0, std::abs(x.value)))
+            findings << Finding{fname, x.field, QStringLiteral("stored"),
+                                QStringLiteral("'%1' was typed and OK stored %2 as '%3', not %4")
+                                    .arg(x.typed, where, stored.value_or(QStringLiteral("(nothing)")), Quantity::text(x.value, x.row->quantity.decimals))};
+    };
     for (const Expect& x : expects) {
+        if (x.row->stored.kind == Stored::Kind::CrmArchive) {
+            const int column = x.row->stored.name == QLatin1String("Qty") ? 1 : 2;
+            judgeStored(x, QStringLiteral("the CRM's document row's %1").arg(x.row->stored.name), document.value(column));
+            judgeStored(x, QStringLiteral("the CRM's selection row's %1").arg(x.row->stored.name),
+                        selection.isEmpty() ? std::nullopt : std::optional<QString>(selection.value(column)));
+            judgeStored(x, QStringLiteral("the setting %1\\%2").arg(x.row->stored.section, x.row->stored.setting),
+                        userSetting(x.row->stored.section, x.row->stored.setting));
+            continue;
+        }
         std::optional<QString> stored;
         QString where;
         if (x.row->stored.kind == Stored::Kind::Setting) {
@@ -629,12 +707,7 @@ void Typist::storeAndReadBack(QWidget* form) {
             stored = currencyValue(databaseFile, x.code, x.row->stored.name);
             where = QStringLiteral("the currency table's %1 of %2").arg(x.row->stored.name, x.code);
         }
-        const std::optional<double> v = stored ? Quantity::read(*stored) : std::nullopt;
-        this->stored << QStringLiteral("%1 | %2: '%3', %4 '%5'").arg(fname, x.field, x.typed, where, stored.value_or(QString()));
-        if (!v || std::abs(*v - x.value) > 1e-9 * std::max(1.0, std::abs(x.value)))
-            findings << Finding{fname, x.field, QStringLiteral("stored"),
-                                QStringLiteral("'%1' was typed and OK stored %2 as '%3', not %4")
-                                    .arg(x.typed, where, stored.value_or(QStringLiteral("(nothing)")), Quantity::text(x.value, x.row->quantity.decimals))};
+        judgeStored(x, where, stored);
     }
 }
 

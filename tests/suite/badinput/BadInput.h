@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace kvbadinput {
@@ -45,6 +46,13 @@ public:
     // Types every case into every typed field `form` shows; with `onlyNew`, into those not
     // typed into before (what a choice on the form showed since).
     void visit(QWidget* form, bool onlyNew = false);
+    // The last look at a form the sweep leaves: the values the form's closing OK stores in the
+    // CRM's archive, typed, stored and read back.
+    void lastLook(QWidget* form);
+
+    // The CRM database of the pass, read by the check's own SQL (crm passes; empty elsewhere):
+    // the rows `sql` returns with `values` bound in order, each row its columns as texts.
+    std::function<std::vector<QStringList>(const QString& sql, const std::vector<long long>& values)> crmQuery;
 
     QList<Finding> findings;
     QStringList fields;   // "form | field", each typed field
@@ -64,8 +72,9 @@ private:
                const QString& after, const QStringList& seen, bool cutByBox);
     // After a refused case: the other fields of the form as they were (`others` before, `now` after).
     void checkOthers(const Finding& where, QWidget* form, const QStringList& others, const QStringList& now);
-    // The fields whose store the table names: a value typed, the form's OK pressed, the store read.
-    void storeAndReadBack(QWidget* form);
+    // The fields whose store the table names: a value typed, the form's OK pressed, the store
+    // read (`leaving`: the stores done as the sweep leaves the form, else the others).
+    void storeAndReadBack(QWidget* form, bool leaving = false);
     // The coil form's extreme duties calculated and their results held against a coil's bands
     // (Extremes.cpp).
     void coilExtremes(QWidget* form);

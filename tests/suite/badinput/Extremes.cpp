@@ -289,8 +289,10 @@ void Typist::heatRecoveryExtremes(QWidget* form) {
     for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
         if (b->isVisible() && !b->property("model").toString().isEmpty()) sizes << b;
     if (sizes.isEmpty()) return;
-    const int most = int(std::lround(rowOf(m_program, QStringLiteral("Frm_Menu | Panel1/GroupBox1/Edit1")) ? rowOf(m_program, QStringLiteral("Frm_Menu | Panel1/GroupBox1/Edit1"))->quantity.max : 0));
+    const Row* airflowRow = rowOf(m_program, QStringLiteral("Frm_Menu | Panel1/GroupBox1/Edit1"));
+    const int most = airflowRow ? int(std::lround(airflowRow->quantity.max)) : 0;
     if (most <= 0) return;
+    const int least = std::max(1, int(std::lround(airflowRow->quantity.min)));
     struct Duty {
         const char* name;
         int supply, extract;
@@ -302,7 +304,7 @@ void Typist::heatRecoveryExtremes(QWidget* form) {
         {"largest airflow, coldest outdoor air", most, most, -20, 90, 20, 50},
         {"largest airflow, hottest outdoor air", most, most, 50, 0, 0, 100},
         {"half the largest airflow, saturated air", most / 2, most / 2, -20, 100, 50, 100},
-        {"smallest airflow", 1, 1, -20, 90, 20, 50},
+        {"smallest airflow", least, least, -20, 90, 20, 50},
         {"supply twice the extract", most, most / 2, -20, 90, 20, 50},
     };
     const QString before[6] = {supply->text(), edit("Edit2")->text(), edit("Edit3")->text(), extract->text(), edit("Edit5")->text(), edit("Edit6")->text()};

@@ -102,14 +102,19 @@ Quantity emptied(Quantity x, const char* shows) {
     return x;
 }
 Stored setting(const char* section, const char* name) {
-    return {Stored::Kind::Setting, QString::fromLatin1(section), QString::fromLatin1(name)};
+    return {Stored::Kind::Setting, QString::fromLatin1(section), QString::fromLatin1(name), {}};
 }
 // Stored by a button that then asks where to write its document (the quotation's PDF).
 Stored beforeFile(Stored s) {
     s.asksFile = true;
     return s;
 }
-Stored currencyColumn(const char* column) { return {Stored::Kind::CurrencyTable, {}, QString::fromLatin1(column)}; }
+Stored currencyColumn(const char* column) { return {Stored::Kind::CurrencyTable, {}, QString::fromLatin1(column), {}}; }
+// Archived by the CRM-linked form's OK: the column of the CRM's document row, and the last
+// quotation's setting the form opens with next time.
+Stored crmArchive(const char* column, const char* section, const char* setting) {
+    return {Stored::Kind::CrmArchive, QString::fromLatin1(section), QString::fromLatin1(column), QString::fromLatin1(setting)};
+}
 
 // An airflow of a program's units in m³/h and in l/s (the l/s bound: the m³/h one / 3.6,
 // rounded).
@@ -171,8 +176,9 @@ const std::vector<Row>& rows() {
         // pressed, before the file is asked for.
         add("", "Frm_Offert_a \\| Edit6$", q("a discount in %", 0, 100, 2, true), beforeFile(setting("Commun\\LastOffre", "remise")), "BitBtn2");
         add("", "Frm_Offert_a \\| Edit8$", q("a quantity of units", 1, 9999, 0, true), beforeFile(setting("Commun\\LastOffre", "quantite")), "BitBtn2");
-        add("", "Frm_KVGsql \\| Edit6$", q("a discount in %", 0, 100, 2, true));
-        add("", "Frm_KVGsql \\| Edit8$", q("a quantity of units", 1, 9999, 0, true));
+        // The CRM-linked form archives them in the CRM with its PDF button ("Archive" ticked).
+        add("", "Frm_KVGsql \\| Edit6$", q("a discount in %", 0, 100, 2, true), crmArchive("Discount", "Commun\\LastOffre", "remise"), "BitBtn2");
+        add("", "Frm_KVGsql \\| Edit8$", q("a quantity of units", 1, 9999, 0, true), crmArchive("Qty", "Commun\\LastOffre", "quantite"), "BitBtn2");
         add("", "Frm_Options \\| wwDBGrid1 column 4", q("a quantity of an option", 0, 9999, 0, true));
         add("", "Frm_Special \\| Edit2", q("a typed price", 0, 9999999, 2, true));
         // The test room: its sides (a room of the trade's test rooms, up to 100 m) and the
@@ -216,8 +222,11 @@ const std::vector<Row>& rows() {
         const char* recovery = "PARIODV|TESSELUNITDV|VENTRAHSGT|VENTRAHS";
         add("PARIODV|TESSELUNITDV", "Frm_Menu \\| .*/Edit[14]$", airflow(1050, false));
         add("PARIODV|TESSELUNITDV", "Frm_Menu \\| .*/Edit[14]LS$", airflowLs(1050, false));
-        add("VENTRAHSGT", "Frm_Menu \\| .*/Edit[14]$", airflow(2100, false));
-        add("VENTRAHSGT", "Frm_Menu \\| .*/Edit[14]LS$", airflowLs(2100, false));
+        // VENTRA HS GT: the sizes its start form offers rate 150 (450 GT) to 1900 m³/h (1600
+        // GT; the 2000 GT is never offered); in l/s the whole figures whose m³/h is rated, 42
+        // (151 m³/h) to 527 (1897 m³/h).
+        add("VENTRAHSGT", "Frm_Menu \\| .*/Edit[14]$", q("an airflow in m³/h", 150, 1900, 0, false));
+        add("VENTRAHSGT", "Frm_Menu \\| .*/Edit[14]LS$", q("an airflow in l/s", 42, 527, 0, false));
         add("VENTRAHS", "Frm_Menu \\| .*/Edit[14]$", airflow(3720, false));
         add("VENTRAHS", "Frm_Menu \\| .*/Edit[14]LS$", airflowLs(3720, false));
         add(recovery, "Frm_Menu \\| .*/Edit2$", q("the outdoor air temperature in °C", -20, 50, 0, false));

@@ -47,11 +47,14 @@ struct Quantity {
 };
 
 // Where an accepted value is stored, read back after the form's OK: a value of the user's
-// settings (section and name), or a column of the shared currency table (the row of the code
-// the form shows).
+// settings (section and name), a column of the shared currency table (the row of the code
+// the form shows), or a column of the CRM's archive (the row the OK wrote into its document
+// table and into its selection table, and the last quotation's setting beside it).
 struct Stored {
-    enum class Kind { None, Setting, CurrencyTable } kind = Kind::None;
-    QString section, name; // Setting: section and name; CurrencyTable: name is the column
+    enum class Kind { None, Setting, CurrencyTable, CrmArchive } kind = Kind::None;
+    QString section, name; // Setting: section and name; CurrencyTable, CrmArchive: name is the
+                           // column (CrmArchive: section and `setting` the setting beside it)
+    QString setting;
     bool asksFile = false;  // the button stores, then asks for a file: cancelled, the form stays
 };
 

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -177,6 +178,7 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     t.visit = [&typist](QWidget* form) { typist.visit(form); };
 #endif
     t.afterAction = [&typist](QWidget* form) { typist.visit(form, true); };
+    t.leave = [&typist](QWidget* form) { typist.lastLook(form); };
 #ifdef KV_BADINPUT_LS
     // Where the start form takes the duty, the user switches the units there and types the
     // duty in l/s; elsewhere he has chosen l/s before.
@@ -194,6 +196,25 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     t.user.push_back({crm, QStringLiteral("dbCRM"), db.crm()});
     t.user.push_back({crm, QStringLiteral("dbMIS"), db.mis()});
     t.user.push_back({crm, QStringLiteral("DossierPdfPath"), archive.path()});
+    // What the CRM-linked form archived, read by the check's own connection and SQL.
+    std::shared_ptr<kv::odbc::Connection> reader;
+    typist.crmQuery = [&db, &reader](const QString& sql, const std::vector<long long>& values) {
+        std::vector<QStringList> rows;
+        try {
+            if (!reader) reader = kv::odbc::Connection::open(db.crm());
+            std::vector<kv::odbc::Value> bound;
+            for (long long v : values) bound.push_back(kv::odbc::Value::integer(v));
+            auto st = reader->execute(sql, bound);
+            while (st->next()) {
+                QStringList row;
+                for (int i = 0; i < st->columnCount(); ++i) row << st->value(i).toText();
+                rows.push_back(row);
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the CRM could not be read: " << e.what();
+        }
+        return rows;
+    };
 #endif
     const kvlayout::SweepResult r = kvlayout::sweep(t, GetParam().id);
     const std::string where = t.key.toStdString() + " | " + GetParam().name.toStdString() + " | ";
@@ -203,6 +224,19 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     EXPECT_FALSE(typist.fields.filter(QStringLiteral("Frm_KVGsql |")).isEmpty())
         << "the CRM-linked quotation form was not reached; messages: "
         << r.messages.join(QStringLiteral(" / ")).toStdString();
+    // Its discount and quantity, where it shows them (a program whose quotations carry no
+    // conditions has none), archived by its PDF button, are read back from the CRM (where the
+    // button archived nothing, that is the finding).
+    const bool archiveRefused = std::any_of(typist.findings.begin(), typist.findings.end(), [](const kvbadinput::Finding& f) {
+        return f.form.endsWith(QLatin1String(" Frm_KVGsql")) && f.kase == QLatin1String("stored");
+    });
+    if (!archiveRefused) {
+        for (const char* field : {"Frm_KVGsql | Edit6: ", "Frm_KVGsql | Edit8: "}) {
+            if (typist.fields.filter(QString::fromLatin1(field).chopped(2)).isEmpty()) continue;
+            EXPECT_EQ(typist.stored.filter(QString::fromLatin1(field)).filter(QStringLiteral(" the CRM's ")).size(), 2)
+                << where << field << "was not read back from the CRM's archive";
+        }
+    }
 #endif
 #if !defined(KV_BADINPUT_LS) && !defined(KV_BADINPUT_CRM)
     // The maintenance forms' fan grids, each typed into.

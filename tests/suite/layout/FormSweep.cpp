@@ -380,6 +380,7 @@ public:
                     }
                 }
                 m_complete.insert(key);
+                if (m_t.leave && f && f->isVisible()) m_t.leave(f);
                 break;
             }
             const QString name = next->name;

@@ -101,6 +101,10 @@ struct Target {
     // The same look after each of the sweep's actions on a form that leaves it up (a choice, a
     // page brought forward: other fields may show now); the same rules as `visit`.
     std::function<void(QWidget* form)> afterAction;
+    // Another check's last look at a form, once the sweep has done all it could there and the
+    // form is still up (storing what the form's own closing button stores, say): called once
+    // per form; the form may close in it.
+    std::function<void(QWidget* form)> leave;
     // Pages no state of this program brings forward (ClosedPage).
     std::vector<ClosedPage> closedPages;
 };
