@@ -133,6 +133,10 @@ Result<ReservedFile> reserveArchiveFile(const QString& folder, const QDateTime& 
     return fail(keys::ArchivePdfFailed, folder + QStringLiteral(": no free archive file name"));
 }
 
+namespace {
+constexpr qsizetype kModeleWidth = 100; // the archive's Modele column
+} // namespace
+
 ArchiveResult archiverEnPDF(CrmDatabase& crm, UserDirectory* users, const ArchiveInput& in,
                             const ArchiveContext& ctx, const PdfWriter& writePdf)
 {
@@ -159,7 +163,11 @@ ArchiveResult archiverEnPDF(CrmDatabase& crm, UserDirectory* users, const Archiv
     row.deliveryTime = in.deliveryTime;
     row.comments = in.comment1 + QChar(13) + in.comment2;
     row.validity = in.validity;
-    row.modele = in.modele;
+    // The product text is the program's own (a composed unit names every module and can run
+    // past the column): the archive keeps its beginning, marked as cut; the PDF holds it whole.
+    row.modele = in.modele.size() > kModeleWidth
+                     ? leftWhole(in.modele, kModeleWidth - 3).trimmed() + QStringLiteral("...")
+                     : in.modele;
     row.withPrices = in.withPrices;
     if (!in.withPrices) {
         row.grossPrice.clear();
@@ -173,7 +181,7 @@ ArchiveResult archiverEnPDF(CrmDatabase& crm, UserDirectory* users, const Archiv
     // A text wider than its archive column would fail the rows after the PDF is made: say so
     // before anything is written.
     const Width widths[] = {
-        {"Modele", &row.modele, 100},       {"Concern", &row.concern, 50},
+        {"Modele", &row.modele, kModeleWidth},       {"Concern", &row.concern, 50},
         {"Reference", &row.reference, 50},  {"City", &row.city, 50},
         {"GrossPrice", &row.grossPrice, 10}, {"Qty", &row.qty, 10},
         {"Discount", &row.discount, 10},    {"PaymentTerms", &row.paymentTerms, 50},

@@ -268,6 +268,36 @@ TEST(ArchiveSteps, FailuresBeforeTheRowsLeaveNoFile)
     }
 }
 
+TEST(ArchiveSteps, AProductTextWiderThanItsColumnIsArchivedCutAndMarked)
+{
+    // A composed unit's product text names every module and can run past the column: the
+    // archive keeps its beginning, marked as cut; 100 characters stay whole.
+    struct Case { int length; bool cut; };
+    const Case cases[] = {{99, false}, {100, false}, {101, true}, {240, true}};
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        FakeCrm crm;
+        crmtest::PdfStub pdf;
+        ArchiveInput in = crmtest::sampleInput();
+        QString text = QStringLiteral("ORN U3 ZEK EC fan section");
+        while (text.size() < c.length) text += QStringLiteral(" F7 filter section");
+        text = text.left(c.length);
+        in.modele = text;
+        const ArchiveResult r = archiverEnPDF(crm, nullptr, in, contextFor(dir.path()), pdf.writer());
+        ASSERT_FALSE(r.failure) << c.length << ": " << r.failure->key.toStdString();
+        ASSERT_TRUE(r.selectionRowWritten) << c.length;
+        ASSERT_EQ(crm.files.size(), 1u);
+        const QString stored = crm.files[0].modele;
+        EXPECT_LE(stored.size(), 100) << c.length;
+        if (c.cut) {
+            EXPECT_TRUE(stored.endsWith(QStringLiteral("..."))) << stored.toStdString();
+            EXPECT_TRUE(text.startsWith(stored.chopped(3))) << stored.toStdString();
+        } else {
+            EXPECT_EQ(stored, text);
+        }
+    }
+}
+
 TEST(ArchiveSteps, RowFailuresAreReportedAndTheDocumentKept)
 {
     QTemporaryDir dir;
