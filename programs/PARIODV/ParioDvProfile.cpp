@@ -70,6 +70,8 @@ ProgramProfile parioDvProfile() {
         size("SpeedButton450ECOHP", "450 R", "450", "txt0544", 860, 205, "SpeedButton450ECOHP.Visible"),
     };
     p.airflowLimit = 1050;
+    // A duty is taken only where a size shown rates it (450 GT from 150 m³/h up to 1050).
+    p.airflowBySizes = true;
     p.decimalAirflowFactor = true;
     p.unitPicture = &startPicture;
     p.unitPictureFallback = QStringLiteral("800_0.wmf");

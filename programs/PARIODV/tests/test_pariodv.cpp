@@ -275,24 +275,33 @@ TEST(ParioStartForm, AirflowLimitInBothUnits) {
     EXPECT_EQ(f.Edit1->text(), "1000");
     EXPECT_EQ(f.Edit1LS->text(), "278");
     EXPECT_EQ(p.setting("debitpulsion"), "1000");
-    struct Case { const char* m3h; const char* ls; };
-    // An empty airflow is refused: the one before stays.
-    for (Case c : {Case{"9", "2"}, Case{"11", "3"}, Case{"1050", "292"}, Case{"", "292"}}) {
+    // The sizes offered rate 150 (450 GT) to 1050 m³/h: an airflow below is refused with the
+    // field's bound, the one before kept; an empty airflow is refused too.
+    const QString extract = f.Label8->text().trimmed();
+    struct Case { const char* m3h; const char* ls; const char* stored; bool refused; };
+    for (Case c : {Case{"9", "278", "1000", true}, Case{"149", "278", "1000", true}, Case{"150", "42", "150", false},
+                   Case{"1050", "292", "1050", false}, Case{"", "292", "1050", true}}) {
+        const int before = dialogs.seen.size();
         kvtest::typeAndLeave(f.Edit4, c.m3h);
         EXPECT_EQ(f.Edit4LS->text(), c.ls) << c.m3h;
-        EXPECT_EQ(p.setting("debitextraction"), *c.m3h ? c.m3h : "1050");
+        EXPECT_EQ(p.setting("debitextraction"), c.stored) << c.m3h;
+        EXPECT_EQ(dialogs.seen.size(), before + (c.refused ? 1 : 0)) << c.m3h;
+        if (c.refused && *c.m3h) {
+            EXPECT_EQ(dialogs.last(), extract + ": \"" + c.m3h + "\" is not accepted here: please type a whole number from 150 to 1050.");
+        }
     }
     const int shown = dialogs.seen.size();
     p.dm().settings().writeString("Commun\\User", "DebitL/S", "1");
     f.FormActivate();
     ASSERT_TRUE(f.Edit1LS->isVisibleTo(&f));
+    // In l/s the whole figures whose m³/h a size rates: 291 (1047,6 m³/h); 292 would be 1051,2.
+    kvtest::typeAndLeave(f.Edit1LS, "291");
     kvtest::typeAndLeave(f.Edit1LS, "292");
-    kvtest::typeAndLeave(f.Edit1LS, "293");
     EXPECT_EQ(dialogs.seen.size(), shown + 1);
-    EXPECT_EQ(dialogs.last(), "The airflow must not exceed 292 l/s");
-    EXPECT_EQ(f.Edit1LS->text(), "292");
-    EXPECT_EQ(f.Edit1->text(), "1051");
-    EXPECT_EQ(p.setting("debitpulsion"), "1051"); // 292 × 3.6 = 1051.2
+    EXPECT_EQ(dialogs.last(), "The airflow must not exceed 291 l/s");
+    EXPECT_EQ(f.Edit1LS->text(), "291");
+    EXPECT_LE(p.setting("debitpulsion").toDouble(), 1050.0);
+    EXPECT_GE(p.setting("debitpulsion").toDouble(), 1047.0);
 }
 
 TEST(ParioStartForm, TemperatureAndHumidityResetsAndKeys) {

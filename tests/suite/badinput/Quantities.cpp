@@ -220,8 +220,12 @@ const std::vector<Row>& rows() {
         // The heat-recovery start forms: both airflows (the range's largest unit), the outdoor
         // and indoor air of the exchanger's duty.
         const char* recovery = "PARIODV|TESSELUNITDV|VENTRAHSGT|VENTRAHS";
-        add("PARIODV|TESSELUNITDV", "Frm_Menu \\| .*/Edit[14]$", airflow(1050, false));
-        add("PARIODV|TESSELUNITDV", "Frm_Menu \\| .*/Edit[14]LS$", airflowLs(1050, false));
+        add("TESSELUNITDV", "Frm_Menu \\| .*/Edit[14]$", airflow(1050, false));
+        add("TESSELUNITDV", "Frm_Menu \\| .*/Edit[14]LS$", airflowLs(1050, false));
+        // PARIO DV: its sizes rate 150 (450 GT) to 1050 m³/h; in l/s the whole figures whose
+        // m³/h is rated, 42 (151 m³/h) to 291 (1048 m³/h).
+        add("PARIODV", "Frm_Menu \\| .*/Edit[14]$", q("an airflow in m³/h", 150, 1050, 0, false));
+        add("PARIODV", "Frm_Menu \\| .*/Edit[14]LS$", q("an airflow in l/s", 42, 291, 0, false));
         // VENTRA HS GT: the sizes its start form offers rate 150 (450 GT) to 1900 m³/h (1600
         // GT; the 2000 GT is never offered); in l/s the whole figures whose m³/h is rated, 42
         // (151 m³/h) to 527 (1897 m³/h).
