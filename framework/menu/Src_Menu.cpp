@@ -400,11 +400,15 @@ TFrm_Menu::AirflowBounds TFrm_Menu::airflowBounds() const {
         // outside them is rated by no size (the preview stays empty over every button).
         double lo = 0, hi = 0;
         bool any = false;
-        for (const SizeButton& sb : p.sizeButtons) {
-            if (!sizeOffered(sb)) continue;
+        QStringList models;
+        for (const SizeButton& sb : p.sizeButtons)
+            if (sizeOffered(sb)) models << sb.model;
+        // A single size whose picture is its button.
+        if (!p.unitPictureModel.isEmpty()) models << p.unitPictureModel;
+        for (const QString& model : models) {
             std::optional<HRRow> r;
             try {
-                r = DM1.hrRow(sb.model);
+                r = DM1.hrRow(model);
             } catch (const std::exception&) {
                 r.reset();
             }

@@ -29,6 +29,8 @@ ProgramProfile tesselUnitDvProfile()
     p.sizeButtons = {b};
     p.unitPictureModel = QStringLiteral("1000");
     p.airflowLimit = 1050;
+    // A duty is taken only where the size rates it (from 200 m³/h; 1050 the program's limit).
+    p.airflowBySizes = true;
     p.decimalAirflowFactor = true;
 
     StartFormLayout& f = p.startForm;

@@ -148,12 +148,24 @@ TEST(TesselStartForm, UnitPictureIsThePreviewTargetAndTheLimitIs1050)
     // The next hover sets "1000" again.
     f.SpeedButton1000MouseMove(f.Image1);
     EXPECT_EQ(p.dm().S.ModeleHR, "1000");
-    // 292 l/s (1051 m³/h) still previews.
+    // Below what the size rates (200 m³/h) an airflow is refused naming the field and the
+    // bound, the one before kept.
+    const QString supply = f.Label2->text().trimmed();
+    kvtest::typeAndLeave(f.Edit1, "199");
+    EXPECT_EQ(dialogs.last(), supply + ": \"199\" is not accepted here: please type a whole number from 200 to 1050.");
+    EXPECT_EQ(f.Edit1->text(), "1050");
+    kvtest::typeAndLeave(f.Edit1, "200");
+    EXPECT_EQ(f.Edit1->text(), "200");
+    f.SpeedButton1000MouseMove(f.Image1);
+    EXPECT_TRUE(f.LabelRend1->isVisible());
+    // In l/s the whole figures whose m³/h is taken: 291 (1048 m³/h); 292 would be 1051.
     p.dm().settings().writeString("Commun\\User", "DebitL/S", "1");
     f.FormActivate();
     kvtest::typeAndLeave(f.Edit1LS, "291");
     kvtest::typeAndLeave(f.Edit1LS, "292");
-    EXPECT_EQ(f.Edit1->text(), "1051");
+    EXPECT_EQ(dialogs.last(), "The airflow must not exceed 291 l/s");
+    EXPECT_EQ(f.Edit1LS->text(), "291");
+    EXPECT_EQ(f.Edit1->text(), "1048");
     f.SpeedButton1000MouseMove(f.Image1);
     EXPECT_TRUE(f.LabelRend1->isVisible());
 }

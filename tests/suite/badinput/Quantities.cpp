@@ -220,8 +220,10 @@ const std::vector<Row>& rows() {
         // The heat-recovery start forms: both airflows (the range's largest unit), the outdoor
         // and indoor air of the exchanger's duty.
         const char* recovery = "PARIODV|TESSELUNITDV|VENTRAHSGT|VENTRAHS";
-        add("TESSELUNITDV", "Frm_Menu \\| .*/Edit[14]$", airflow(1050, false));
-        add("TESSELUNITDV", "Frm_Menu \\| .*/Edit[14]LS$", airflowLs(1050, false));
+        // TESSEL UNIT DV: its one size rates 200 to 1100 m³/h, the program takes up to 1050; in
+        // l/s 56 (202 m³/h) to 291 (1048 m³/h).
+        add("TESSELUNITDV", "Frm_Menu \\| .*/Edit[14]$", q("an airflow in m³/h", 200, 1050, 0, false));
+        add("TESSELUNITDV", "Frm_Menu \\| .*/Edit[14]LS$", q("an airflow in l/s", 56, 291, 0, false));
         // PARIO DV: its sizes rate 150 (450 GT) to 1050 m³/h; in l/s the whole figures whose
         // m³/h is rated, 42 (151 m³/h) to 291 (1048 m³/h).
         add("PARIODV", "Frm_Menu \\| .*/Edit[14]$", q("an airflow in m³/h", 150, 1050, 0, false));
