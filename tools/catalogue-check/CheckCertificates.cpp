@@ -508,6 +508,20 @@ void compare(QStringList& out, const char* column, const QString& printed, doubl
                    .arg(QLatin1String(column), printed, QString::fromUtf8(unit), floatToStrFixed(program, 7, decimals));
 }
 
+// A non-residential row (the layouts that print an internal drop and a fan efficiency).
+bool nonResidential(const QString& typology)
+{
+    const QString t = typology.trimmed().toLower();
+    return t == QLatin1String("txt0745") || t == QLatin1String("txt0746");
+}
+
+// A program's singularites row of one model and code, empty when the table has none.
+DbRows singularity(const CatalogueDb& shared, const char* program, const QString& model, const QString& code)
+{
+    return shared.select(QStringLiteral("SELECT * FROM singularites WHERE PGM=? AND groupe=? AND sing=?"),
+                         {QString::fromLatin1(program), model, code});
+}
+
 void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const CatalogueDb& certDb, Report& r)
 {
     const FanRange* range = nullptr;
@@ -530,7 +544,7 @@ void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalogue
     QStringList faults;
     for (size_t i = 0; i < rows.size(); ++i) {
         const QString typo = rows.text(i, QStringLiteral("TYPOLOGIE")).toLower();
-        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+        if (!nonResidential(typo))
             continue; // the residential layout prints no internal drop nor fan efficiency
         const QString size = rows.text(i, QStringLiteral("TYPEHR")).trimmed();
         const QString code = rows.text(i, QStringLiteral("CODEID")).trimmed();
@@ -760,7 +774,7 @@ void consistentFigures(const Catalogue& c, const CheckedProgram& p, const Catalo
                 faults << QStringLiteral("%1 (%2)").arg(who, f.join(QStringLiteral("; ")));
             continue;
         }
-        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+        if (!nonResidential(typo))
             continue;
         auto figure = [&](const char* column, bool positive) {
             bool ok = false;
@@ -816,8 +830,7 @@ void modularUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catal
         return;
     const fanunit::EcTables tables = ecTables(sh);
     const composer::SingLookup lookup = [&sh](composer::SingQuery, const QString& model, const QString& code) {
-        const DbRows r = sh.select(QStringLiteral("SELECT * FROM singularites WHERE PGM='ORN' AND groupe=? AND sing=?"),
-                                   {model, code});
+        const DbRows r = singularity(sh, "ORN", model, code);
         if (r.size() == 0)
             return std::optional<composer::SingRow>{};
         composer::SingRow row;
@@ -834,7 +847,7 @@ void modularUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catal
     QStringList faults;
     for (size_t i = 0; i < rows.size(); ++i) {
         const QString typo = rows.text(i, QStringLiteral("TYPOLOGIE")).toLower();
-        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+        if (!nonResidential(typo))
             continue;
         const QString model = rows.text(i, QStringLiteral("TYPEHR")).trimmed();
         const DbRows unit = db.select(QStringLiteral("SELECT VENTILO FROM ventraorn WHERE LIBELLE=?"), {model});
@@ -888,8 +901,7 @@ void rotaryUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalo
         modelOfCode.insert(a.code.toUpper(), a.model);
     const fanunit::EcTables tables = ecTables(sh);
     auto filterDrop = [&sh](const QString& model, const QString& sing, double q) -> std::optional<double> {
-        const DbRows f = sh.select(QStringLiteral("SELECT * FROM singularites WHERE PGM='VENTRAKM' AND groupe=? AND sing=?"),
-                                   {model, sing});
+        const DbRows f = singularity(sh, "VENTRAKM", model, sing);
         if (f.size() == 0)
             return std::nullopt;
         SingRow row;
@@ -906,7 +918,7 @@ void rotaryUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalo
     QStringList faults;
     for (size_t i = 0; i < rows.size(); ++i) {
         const QString typo = rows.text(i, QStringLiteral("TYPOLOGIE")).toLower();
-        if (typo != QLatin1String("txt0745") && typo != QLatin1String("txt0746"))
+        if (!nonResidential(typo))
             continue;
         const QString code = rows.text(i, QStringLiteral("CODEID")).trimmed();
         const QString model = modelOfCode.value(code.toUpper());
