@@ -472,6 +472,15 @@ QStringList typeStartDuty(QWidget* form, QLineEdit* airflow, bool ls, QLineEdit*
 }
 } // namespace
 
+// The duty typed back as it was (what the form answers meanwhile is not a case).
+static void restoreDuty(QWidget* form, QLineEdit* airflow, const QString& airflowBefore, QLineEdit* pressure,
+                        const QString& pressureBefore) {
+    Messages m;
+    kvlayout::type(form, airflow->objectName(), airflowBefore);
+    kvlayout::type(form, pressure->objectName(), pressureBefore);
+    settle();
+}
+
 // The extremes of the duty fields `fields`, each found by typing as the user does (doubled
 // from the duty's value until refused, then halved to a unit; the lowest tried first); at each
 // extreme (the other field at the duty's value) `hold` reads the list; the values just past
@@ -632,13 +641,7 @@ void Typist::fanStartExtremes(QWidget* form) {
     };
     std::vector<DutyField> fields{{airflow, captionOf(form, "Label0"), 1, startAirflow}, {pressure, captionOf(form, "Label3"), 0, startPressure}};
     dutyExtremes(form, fname, fields, findings, ran, hold, [this](const Finding& w, const QStringList& s) { checkLanguage(w, s); });
-    // The duty back as it was.
-    if (f) {
-        Messages m;
-        kvlayout::type(form, airflow->objectName(), airflowBefore);
-        kvlayout::type(form, pressure->objectName(), pressureBefore);
-        settle();
-    }
+    if (f) restoreDuty(form, airflow, airflowBefore, pressure, pressureBefore);
 }
 
 void Typist::fanListExtremes(QWidget* form) {
@@ -663,10 +666,7 @@ void Typist::fanListExtremes(QWidget* form) {
     std::vector<DutyField> fields{{airflow, captionOf(form, "Label121"), 1, startAirflow}, {pressure, captionOf(form, "Label122"), 0, startPressure}};
     dutyExtremes(form, fname, fields, findings, ran, hold, [this](const Finding& w, const QStringList& s) { checkLanguage(w, s); });
     if (f) {
-        Messages m;
-        kvlayout::type(form, airflow->objectName(), airflowBefore);
-        kvlayout::type(form, pressure->objectName(), pressureBefore);
-        settle();
+        restoreDuty(form, airflow, airflowBefore, pressure, pressureBefore);
         QTest::qWait(60);
     }
 }
