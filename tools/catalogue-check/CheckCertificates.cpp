@@ -20,11 +20,14 @@
 #include <OrnFan.h>
 #include <KvNumber.h>
 #include <PlateUnitCertificates.h>
+#include <GS_KVG.h>
 
 #include <QFileInfo>
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -685,6 +688,205 @@ void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
                                             .arg(peb.join(QStringLiteral("; "))));
 }
 
+// The heat exchanger of a catalogue unit, as its HR rows give it (the catalogue programs
+// evaluate none themselves): a rotary wheel of ROTOR_DIA mm and its matrix (ROTORtype), a
+// GStype RW unit without a diameter a wheel as wide as its casing (LARGEUR) less its frame of
+// the standard matrix, else a counterflow plate stack LARGEUR mm wide.
+struct UnitExchanger {
+    bool wheel = false;
+    double size = 0;     // the wheel's diameter or the plate stack's width, mm
+    QString matrix;      // the wheel's matrix: PREMIUM or STANDARD
+    bool operator==(const UnitExchanger& o) const { return wheel == o.wheel && size == o.size && matrix == o.matrix; }
+    QString name() const
+    {
+        return wheel ? QStringLiteral("wheel %1 mm %2").arg(size).arg(matrix) : QStringLiteral("plate stack %1 mm").arg(size);
+    }
+};
+constexpr double kWheelFrame = 100; // mm of a casing's width beside its wheel
+
+// A rotary wheel's dry thermal efficiency (%, supply side) at balanced airflows: a counterflow
+// regenerator of aluminium foils in small laminar channels, effectiveness-NTU of both
+// streams' matrices (constant Nusselt number) corrected for the matrix's finite heat capacity
+// (Kays and London), each stream through half the face less hub and purge sector.
+double wheelEfficiency(double q, double diameterMm, const QString& matrix)
+{
+    struct Matrix { double depth, dh, porosity, nu, rpm; };
+    const Matrix m = matrix == QLatin1String("PREMIUM") ? Matrix{0.220, 0.0017, 0.87, 2.45, 12.0}
+                                                        : Matrix{0.200, 0.0019, 0.86, 2.45, 10.0};
+    constexpr double rho = 1.20, cp = 1006.0, kAir = 0.0257, faceShare = 0.90, alu = 2700.0, aluC = 900.0;
+    const double d = diameterMm / 1000.0;
+    const double face = M_PI * d * d / 4.0 / 2.0 * faceShare;
+    const double hA = m.nu * kAir / m.dh * 4.0 * m.porosity / m.dh * face * m.depth;
+    const double cMin = q / 3600.0 * rho * cp;
+    const double ntu = 1.0 / (cMin * 2.0 / hA);
+    const double mass = M_PI * d * d / 4.0 * m.depth * (1.0 - m.porosity) * alu;
+    const double cr = mass * aluC * m.rpm / 60.0 / cMin;
+    return 100.0 * ntu / (1.0 + ntu) * (1.0 - 1.0 / (9.0 * std::pow(cr, 1.93)));
+}
+
+// A plate stack's rating at balanced airflows (the exchanger library, standard plate): its
+// output record, none when it rates nothing (an input rule, the face capacity, the size's
+// pressure-drop limit, a failure).
+std::optional<std::array<double, GS_OUTPUT_SIZE>> plateRating(double q, int size, double width, double tExt, double hExt,
+                                                              double tInt, double hInt)
+{
+    const double in[GS_INPUT_SIZE] = {1013.0, q, tExt, hExt, q, tInt, hInt, double(size), width};
+    std::array<double, GS_OUTPUT_SIZE> out{};
+    GS_CALCULATION(nullptr, nullptr, in, nullptr, nullptr, out.data());
+    const int state = int(out[GS_OUT_STATE]);
+    if (double(state) != out[GS_OUT_STATE]
+        || (state != GS_STATE_OK && state != GS_STATE_CONDENSATION && state != GS_STATE_FREEZING))
+        return std::nullopt;
+    return out;
+}
+
+// A plate stack's dry efficiency (%) at 5 °C / 27 % against 25 °C / 27 %.
+std::optional<double> plateEfficiency(double q, int size, double width)
+{
+    const auto out = plateRating(q, size, width, 5.0, 27.0, 25.0, 27.0);
+    return out ? std::optional<double>{(*out)[GS_OUT_RENDTHSECPULSION]} : std::nullopt;
+}
+
+// The plate size of a stack of that width for a unit of `largest` m³/h measured at the
+// airflows: the smallest standard size (one stack, then two) that rates the largest airflow
+// within its face capacity and pressure-drop limit (20 °C / 30 % on both sides) and every
+// measured airflow; 0 when none.
+int plateSize(double width, double largest, const std::array<double, 4>& airflows)
+{
+    for (const int size : {16, 18, 25, 30, 35, 45, 62, 80, 95, 110, 2062, 2080, 2095, 2110}) {
+        if (!plateRating(largest, size, width, 20.0, 30.0, 20.1, 30.0))
+            continue;
+        if (std::all_of(airflows.begin(), airflows.end(), [&](double q) { return plateEfficiency(q, size, width).has_value(); }))
+            return size;
+    }
+    return 0;
+}
+
+// Every catalogue unit's energy-performance rows against its own exchanger (the catalogue
+// programs evaluate none themselves): the four measured airflows within the model's range (HR
+// DEBITMIN .. DEBITMAX, 5 %), the efficiency not rising with the airflow, and each within 5
+// points of one of the model's exchangers at the row's airflows.
+void catalogueUnitEfficiencies(const Catalogue& c, const CheckedProgram& p, Report& r)
+{
+    const CatalogueDb& db = c.product(p);
+    if (certif::PlateUnitPrograms().contains(p.key) || !db.hasTable(QStringLiteral("CertifPEB"))
+        || !db.hasColumn(QStringLiteral("CertifPEB"), p.certificateKey) || !db.hasTable(QStringLiteral("HR"))
+        || !(db.hasColumn(QStringLiteral("HR"), QStringLiteral("ROTOR_DIA")) || db.hasColumn(QStringLiteral("HR"), QStringLiteral("LARGEUR"))))
+        return;
+    struct Model {
+        double lo = 0, hi = 0;
+        std::vector<UnitExchanger> exchangers;
+    };
+    QHash<QString, Model> models; // upper case
+    const DbRows hr = db.select(QStringLiteral("SELECT * FROM HR"));
+    for (size_t i = 0; i < hr.size(); ++i) {
+        Model& m = models[hr.text(i, QStringLiteral("MODELE")).trimmed().toUpper()];
+        bool ok = false;
+        const double lo = number(hr.value(i, QStringLiteral("DEBITMIN")), &ok);
+        if (ok && lo > 0)
+            m.lo = m.lo > 0 ? std::min(m.lo, lo) : lo;
+        const double hi = number(hr.value(i, QStringLiteral("DEBITMAX")), &ok);
+        if (ok)
+            m.hi = std::max(m.hi, hi);
+        bool okDia = false, okWidth = false;
+        const double dia = number(hr.value(i, QStringLiteral("ROTOR_DIA")), &okDia);
+        const double width = number(hr.value(i, QStringLiteral("LARGEUR")), &okWidth);
+        const QString matrix = hr.text(i, QStringLiteral("ROTORtype")).trimmed().toUpper();
+        const QString known = matrix == QLatin1String("PREMIUM") ? matrix : QStringLiteral("STANDARD");
+        UnitExchanger e;
+        if (okDia && dia > 0)
+            e = {true, dia, known};
+        else if (hr.text(i, QStringLiteral("GStype")).trimmed().compare(QLatin1String("RW"), Qt::CaseInsensitive) == 0
+                 && okWidth && width > kWheelFrame)
+            e = {true, width - kWheelFrame, QStringLiteral("STANDARD")};
+        else if (okWidth && width > 0)
+            e = {false, width, {}};
+        else
+            continue;
+        if (std::find(m.exchangers.begin(), m.exchangers.end(), e) == m.exchangers.end())
+            m.exchangers.push_back(e);
+    }
+    QHash<QString, QString> modelOfCode;
+    for (const UnitArticle& a : unitArticles(c, p))
+        modelOfCode.insert(a.code.toUpper(), a.model);
+    const bool byType = db.hasColumn(QStringLiteral("CertifPEB"), QStringLiteral("TYPEHR"));
+    const DbRows rows = db.select(QStringLiteral("SELECT * FROM CertifPEB"));
+    QStringList faults;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString key = rows.text(i, p.certificateKey).trimmed();
+        QString model = byType ? rows.text(i, QStringLiteral("TYPEHR")).trimmed() : QString();
+        if (model.isEmpty())
+            model = modelOfCode.value(key.toUpper());
+        const auto it = models.constFind(model.toUpper());
+        if (model.isEmpty() || it == models.constEnd() || it->exchangers.empty())
+            continue; // not a unit article: the other rules tell
+        const Model& m = *it;
+        std::array<double, 4> q{}, eta{};
+        bool figures = true;
+        for (int k = 0; k < 4; ++k) {
+            bool okQ = false, okE = false;
+            q[size_t(k)] = number(rows.value(i, QStringLiteral("DEBIT%1").arg(k + 1)), &okQ);
+            eta[size_t(k)] = number(rows.value(i, QStringLiteral("REND%1").arg(k + 1)), &okE);
+            figures = figures && okQ && okE && q[size_t(k)] > 0;
+        }
+        if (!figures)
+            continue; // no figure: energyPerformance lists it
+        QStringList f;
+        for (int k = 0; k < 4; ++k)
+            if ((m.lo > 0 && q[size_t(k)] < 0.95 * m.lo) || (m.hi > 0 && q[size_t(k)] > 1.05 * m.hi))
+                f << QStringLiteral("DEBIT%1 %2 m³/h outside the unit's range %3 .. %4 m³/h").arg(k + 1).arg(q[size_t(k)]).arg(m.lo).arg(m.hi);
+        for (int a = 0; a < 4; ++a)
+            for (int b = 0; b < 4; ++b)
+                if (q[size_t(a)] < q[size_t(b)] && eta[size_t(a)] < eta[size_t(b)] - 1e-9)
+                    f << QStringLiteral("REND%1 %2 % at %3 m³/h above REND%4 %5 % at %6 m³/h (an exchanger's efficiency falls as its airflow rises)")
+                             .arg(b + 1).arg(eta[size_t(b)]).arg(q[size_t(b)]).arg(a + 1).arg(eta[size_t(a)]).arg(q[size_t(a)]);
+        // Within 5 points of one of the model's exchangers at every airflow.
+        QStringList evaluated;
+        bool matched = false;
+        for (const UnitExchanger& e : m.exchangers) {
+            std::array<double, 4> own{};
+            bool rated = true;
+            const int size = e.wheel ? 0 : plateSize(e.size, std::max(m.hi, *std::max_element(q.begin(), q.end())), q);
+            for (int k = 0; k < 4 && rated; ++k) {
+                if (e.wheel) {
+                    own[size_t(k)] = wheelEfficiency(q[size_t(k)], e.size, e.matrix);
+                } else {
+                    const std::optional<double> v = size ? plateEfficiency(q[size_t(k)], size, e.size) : std::nullopt;
+                    rated = v.has_value();
+                    own[size_t(k)] = v.value_or(0);
+                }
+            }
+            if (!rated) {
+                evaluated << QStringLiteral("%1: no rating at these airflows").arg(e.name());
+                continue;
+            }
+            double worst = 0;
+            for (int k = 0; k < 4; ++k)
+                worst = std::max(worst, std::abs(eta[size_t(k)] - own[size_t(k)]));
+            matched = matched || worst <= 5.0;
+            QStringList values;
+            for (const double v : own)
+                values << floatToStrFixed(v, 6, 1);
+            evaluated << QStringLiteral("%1: %2 %").arg(e.name(), values.join(QStringLiteral(" / ")));
+        }
+        if (!matched) {
+            QStringList printed;
+            for (int k = 0; k < 4; ++k)
+                printed << rows.text(i, QStringLiteral("REND%1").arg(k + 1));
+            f << QStringLiteral("REND1 .. REND4 %1 % are not its exchanger's at %2 m³/h (%3)")
+                     .arg(printed.join(QStringLiteral(" / ")))
+                     .arg(QStringLiteral("%1 / %2 / %3 / %4").arg(q[0]).arg(q[1]).arg(q[2]).arg(q[3]))
+                     .arg(evaluated.join(QStringLiteral("; ")));
+        }
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 %2 (%3)").arg(model, key, f.join(QStringLiteral("; ")));
+    }
+    if (!faults.isEmpty())
+        r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifPEB rows are not their unit's exchanger at their airflows: %2")
+                                            .arg(faults.size())
+                                            .arg(faults.join(QStringLiteral("; "))));
+}
+
 // The rows an EC fan's evaluation reads: its Fan_ecm row, its motor and the power factors;
 // none without its fan row.
 std::optional<FanCatalogue> fanCatalogueOf(const CatalogueDb& sh, const fanunit::EcTables& tables, const QString& code)
@@ -982,6 +1184,7 @@ void checkCertificates(const Catalogue& c, Report& r)
         if (p.productColumn.isEmpty())
             continue;
         energyPerformance(c, p, r);
+        catalogueUnitEfficiencies(c, p, r);
         const Sheet* sheet = nullptr;
         for (const Sheet& s : kSheets)
             if (p.key == QLatin1String(s.program))
