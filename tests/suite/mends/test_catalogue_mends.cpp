@@ -8,6 +8,7 @@
 #include <KvUi.h>
 #include <OptionsForm.h>
 #include <QuotationFormBase.h>
+#include <GS_KVG.h>
 #include <Src_Offert_a.h>
 
 #include <QApplication>
@@ -18,7 +19,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sqlite3.h>
 
 using namespace kvsuite;
 using namespace kvsuite::forms;
@@ -282,6 +287,106 @@ TEST(CatalogueMends, VentraHsPageTotalCountsTheCertificatePage) {
     ASSERT_FALSE(fields.isEmpty()) << text.toStdString();
     EXPECT_GT(n, fields.size()) << "the certificate page carries no page field";
     for (const QString& f : fields) EXPECT_TRUE(f.endsWith(u'/' + QString::number(n))) << f.toStdString() << " of " << n;
+}
+
+namespace {
+
+// One text column of a row of the run tree's product database.
+QString productValue(ProgramSession& s, const kv::ProgramProfile& profile, const char* sql, const QString& key) {
+    const QByteArray path = (s.tree.programDir(s.program()) + QStringLiteral("Datas/") + profile.databaseName
+                             + QStringLiteral(".EDBCat")).toUtf8();
+    sqlite3* db = nullptr;
+    QString out;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &q, nullptr) == SQLITE_OK) {
+            const QByteArray k = key.toUtf8();
+            sqlite3_bind_text(q, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(q) == SQLITE_ROW)
+                out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
+            sqlite3_finalize(q);
+        }
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// The exchanger library's dry efficiency (%) of a plate stack at balanced airflows, 5 °C / 27 %
+// outdoor against 25 °C / 27 % extract air, or the pressure-drop rating at 20 °C / 30 %; none
+// when it rates nothing.
+std::optional<double> stackRating(double q, int size, double width, bool efficiency) {
+    const double in[GS_INPUT_SIZE] = {1013.0, q, efficiency ? 5.0 : 20.0, efficiency ? 27.0 : 30.0, q,
+                                      efficiency ? 25.0 : 20.1, efficiency ? 27.0 : 30.0, double(size), width};
+    double out[GS_OUTPUT_SIZE] = {};
+    GS_CALCULATION(nullptr, nullptr, in, nullptr, nullptr, out);
+    const int state = int(out[GS_OUT_STATE]);
+    if (state != GS_STATE_OK && state != GS_STATE_CONDENSATION && state != GS_STATE_FREEZING) return std::nullopt;
+    return out[GS_OUT_RENDTHSECPULSION];
+}
+
+// The printed airflow table of the certificate page: (airflow, efficiency) below the heading.
+std::vector<std::pair<double, double>> printedEfficiencies(const QString& page, const QString& heading) {
+    std::vector<std::pair<double, double>> out;
+    const int at = page.indexOf(heading);
+    if (at < 0) return out;
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s+(\\d+,\\d)\\s*$"));
+    for (const QString& line : page.mid(at).split(u'\n').mid(1)) {
+        const auto m = row.match(line);
+        if (m.hasMatch()) out.emplace_back(m.captured(1).toDouble(), QString(m.captured(2)).replace(u',', u'.').toDouble());
+        if (out.size() == 4) break;
+    }
+    return out;
+}
+
+} // namespace
+
+// The plate catalogues' energy-performance page: the efficiency printed at each airflow is the
+// unit's own plate stack's (its width and largest airflow from the unit's data, rated by the
+// exchanger library with the smallest plate size that carries that airflow), falling as the
+// airflow rises.
+TEST(CatalogueMends, TheCertificatePagePrintsTheUnitsOwnPlateStackAtItsAirflows) {
+    for (const char* key : {"VENTRAZDV", "VENTRADVVARD", "VENTRAHS"}) {
+        SCOPED_TRACE(key);
+        const CatalogueProgram& p = catalogueProgram(key);
+        ProgramSession s(QString::fromLatin1(p.key), p.profile());
+        ASSERT_NE(s.mainForm(), nullptr);
+        QString text, code;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+                if (auto* g = child<kv::ui::StringGrid>(w, f, "StringGridDetail")) code = g->cell(0, 0);
+                text = quotationPdf(w, s, f, QStringLiteral("certificate.pdf"), true);
+                w.step("Back");
+                click(w, child(w, f, "BitBtnWithColor3"));
+            });
+        });
+        ASSERT_TRUE(r.ok()) << r.report();
+        const QString model = productValue(s, p.profile(), "SELECT TYPEHR FROM prix WHERE CODEID = ?", code);
+        const double width = productValue(s, p.profile(), "SELECT LARGEUR FROM HR WHERE MODELE = ?", model).toDouble();
+        const double largest =
+            productValue(s, p.profile(), "SELECT MAX(CAST(DEBITMAX AS INTEGER)) FROM HR WHERE MODELE = ?", model).toDouble();
+        ASSERT_GT(width, 0) << code.toStdString() << " " << model.toStdString();
+        const QStringList pages = kvtest::pdfPagesText(text);
+        ASSERT_FALSE(pages.isEmpty());
+        const auto printed = printedEfficiencies(pages.last(), s.dm().Text(QStringLiteral("txt0684")) + QStringLiteral(" (%)"));
+        ASSERT_EQ(printed.size(), 4u) << pages.last().toStdString();
+        int size = 0;
+        for (const int k : {16, 18, 25, 30, 35, 45, 62, 80, 95, 110, 2062, 2080, 2095, 2110}) {
+            if (!stackRating(largest, k, width, false)) continue;
+            if (std::all_of(printed.begin(), printed.end(), [&](const auto& x) { return stackRating(x.first, k, width, true); })) {
+                size = k;
+                break;
+            }
+        }
+        ASSERT_GT(size, 0) << "no plate size carries " << largest << " m³/h in a stack of " << width << " mm";
+        for (const auto& [q, eta] : printed) {
+            const double own = stackRating(q, size, width, true).value_or(0);
+            EXPECT_NEAR(eta, own, 0.051) << q << " m³/h, plate " << size << " stack " << width << " mm";
+            for (const auto& [q2, eta2] : printed)
+                if (q2 > q) {
+                    EXPECT_LE(eta2, eta) << q2 << " m³/h against " << q << " m³/h";
+                }
+        }
+    }
 }
 
 // VENTRA KM and ZDV: one click on a side picture opens one side view.
