@@ -20,7 +20,7 @@
 #include <OrnFan.h>
 #include <KvNumber.h>
 #include <PlateUnitCertificates.h>
-#include <GS_KVG.h>
+#include <UnitExchanger.h>
 
 #include <QFileInfo>
 
@@ -688,80 +688,6 @@ void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
                                             .arg(peb.join(QStringLiteral("; "))));
 }
 
-// The heat exchanger of a catalogue unit, as its HR rows give it (the catalogue programs
-// evaluate none themselves): a rotary wheel of ROTOR_DIA mm and its matrix (ROTORtype), a
-// GStype RW unit without a diameter a wheel as wide as its casing (LARGEUR) less its frame of
-// the standard matrix, else a counterflow plate stack LARGEUR mm wide.
-struct UnitExchanger {
-    bool wheel = false;
-    double size = 0;     // the wheel's diameter or the plate stack's width, mm
-    QString matrix;      // the wheel's matrix: PREMIUM or STANDARD
-    bool operator==(const UnitExchanger& o) const { return wheel == o.wheel && size == o.size && matrix == o.matrix; }
-    QString name() const
-    {
-        return wheel ? QStringLiteral("wheel %1 mm %2").arg(size).arg(matrix) : QStringLiteral("plate stack %1 mm").arg(size);
-    }
-};
-constexpr double kWheelFrame = 100; // mm of a casing's width beside its wheel
-
-// A rotary wheel's dry thermal efficiency (%, supply side) at balanced airflows: a counterflow
-// regenerator of aluminium foils in small laminar channels, effectiveness-NTU of both
-// streams' matrices (constant Nusselt number) corrected for the matrix's finite heat capacity
-// (Kays and London), each stream through half the face less hub and purge sector.
-double wheelEfficiency(double q, double diameterMm, const QString& matrix)
-{
-    struct Matrix { double depth, dh, porosity, nu, rpm; };
-    const Matrix m = matrix == QLatin1String("PREMIUM") ? Matrix{0.220, 0.0017, 0.87, 2.45, 12.0}
-                                                        : Matrix{0.200, 0.0019, 0.86, 2.45, 10.0};
-    constexpr double rho = 1.20, cp = 1006.0, kAir = 0.0257, faceShare = 0.90, alu = 2700.0, aluC = 900.0;
-    const double d = diameterMm / 1000.0;
-    const double face = M_PI * d * d / 4.0 / 2.0 * faceShare;
-    const double hA = m.nu * kAir / m.dh * 4.0 * m.porosity / m.dh * face * m.depth;
-    const double cMin = q / 3600.0 * rho * cp;
-    const double ntu = 1.0 / (cMin * 2.0 / hA);
-    const double mass = M_PI * d * d / 4.0 * m.depth * (1.0 - m.porosity) * alu;
-    const double cr = mass * aluC * m.rpm / 60.0 / cMin;
-    return 100.0 * ntu / (1.0 + ntu) * (1.0 - 1.0 / (9.0 * std::pow(cr, 1.93)));
-}
-
-// A plate stack's rating at balanced airflows (the exchanger library, standard plate): its
-// output record, none when it rates nothing (an input rule, the face capacity, the size's
-// pressure-drop limit, a failure).
-std::optional<std::array<double, GS_OUTPUT_SIZE>> plateRating(double q, int size, double width, double tExt, double hExt,
-                                                              double tInt, double hInt)
-{
-    const double in[GS_INPUT_SIZE] = {1013.0, q, tExt, hExt, q, tInt, hInt, double(size), width};
-    std::array<double, GS_OUTPUT_SIZE> out{};
-    GS_CALCULATION(nullptr, nullptr, in, nullptr, nullptr, out.data());
-    const int state = int(out[GS_OUT_STATE]);
-    if (double(state) != out[GS_OUT_STATE]
-        || (state != GS_STATE_OK && state != GS_STATE_CONDENSATION && state != GS_STATE_FREEZING))
-        return std::nullopt;
-    return out;
-}
-
-// A plate stack's dry efficiency (%) at 5 °C / 27 % against 25 °C / 27 %.
-std::optional<double> plateEfficiency(double q, int size, double width)
-{
-    const auto out = plateRating(q, size, width, 5.0, 27.0, 25.0, 27.0);
-    return out ? std::optional<double>{(*out)[GS_OUT_RENDTHSECPULSION]} : std::nullopt;
-}
-
-// The plate size of a stack of that width for a unit of `largest` m³/h measured at the
-// airflows: the smallest standard size (one stack, then two) that rates the largest airflow
-// within its face capacity and pressure-drop limit (20 °C / 30 % on both sides) and every
-// measured airflow; 0 when none.
-int plateSize(double width, double largest, const std::array<double, 4>& airflows)
-{
-    for (const int size : {16, 18, 25, 30, 35, 45, 62, 80, 95, 110, 2062, 2080, 2095, 2110}) {
-        if (!plateRating(largest, size, width, 20.0, 30.0, 20.1, 30.0))
-            continue;
-        if (std::all_of(airflows.begin(), airflows.end(), [&](double q) { return plateEfficiency(q, size, width).has_value(); }))
-            return size;
-    }
-    return 0;
-}
-
 // Every catalogue unit's energy-performance rows against its own exchanger (the catalogue
 // programs evaluate none themselves): the four measured airflows within the model's range (HR
 // DEBITMIN .. DEBITMAX, 5 %), the efficiency not rising with the airflow, and each within 5
@@ -788,21 +714,10 @@ void catalogueUnitEfficiencies(const Catalogue& c, const CheckedProgram& p, Repo
         const double hi = number(hr.value(i, QStringLiteral("DEBITMAX")), &ok);
         if (ok)
             m.hi = std::max(m.hi, hi);
-        bool okDia = false, okWidth = false;
-        const double dia = number(hr.value(i, QStringLiteral("ROTOR_DIA")), &okDia);
-        const double width = number(hr.value(i, QStringLiteral("LARGEUR")), &okWidth);
-        const QString matrix = hr.text(i, QStringLiteral("ROTORtype")).trimmed().toUpper();
-        const QString known = matrix == QLatin1String("PREMIUM") ? matrix : QStringLiteral("STANDARD");
-        UnitExchanger e;
-        if (okDia && dia > 0)
-            e = {true, dia, known};
-        else if (hr.text(i, QStringLiteral("GStype")).trimmed().compare(QLatin1String("RW"), Qt::CaseInsensitive) == 0
-                 && okWidth && width > kWheelFrame)
-            e = {true, width - kWheelFrame, QStringLiteral("STANDARD")};
-        else if (okWidth && width > 0)
-            e = {false, width, {}};
-        else
+        const std::optional<UnitExchanger> found = exchangerOfHrRow(hr, i);
+        if (!found)
             continue;
+        const UnitExchanger& e = *found;
         if (std::find(m.exchangers.begin(), m.exchangers.end(), e) == m.exchangers.end())
             m.exchangers.push_back(e);
     }
@@ -844,22 +759,13 @@ void catalogueUnitEfficiencies(const Catalogue& c, const CheckedProgram& p, Repo
         QStringList evaluated;
         bool matched = false;
         for (const UnitExchanger& e : m.exchangers) {
-            std::array<double, 4> own{};
-            bool rated = true;
-            const int size = e.wheel ? 0 : plateSize(e.size, std::max(m.hi, *std::max_element(q.begin(), q.end())), q);
-            for (int k = 0; k < 4 && rated; ++k) {
-                if (e.wheel) {
-                    own[size_t(k)] = wheelEfficiency(q[size_t(k)], e.size, e.matrix);
-                } else {
-                    const std::optional<double> v = size ? plateEfficiency(q[size_t(k)], size, e.size) : std::nullopt;
-                    rated = v.has_value();
-                    own[size_t(k)] = v.value_or(0);
-                }
-            }
+            const std::optional<std::array<double, 4>> rated =
+                efficiencies(e, std::max(m.hi, *std::max_element(q.begin(), q.end())), q);
             if (!rated) {
                 evaluated << QStringLiteral("%1: no rating at these airflows").arg(e.name());
                 continue;
             }
+            const std::array<double, 4>& own = *rated;
             double worst = 0;
             for (int k = 0; k < 4; ++k)
                 worst = std::max(worst, std::abs(eta[size_t(k)] - own[size_t(k)]));

@@ -5,10 +5,12 @@
 #include <FormsWalk.h>
 
 #include <KvPdfRead.h>
+#include <KvSettings.h>
 #include <KvUi.h>
 #include <OptionsForm.h>
 #include <QuotationFormBase.h>
-#include <GS_KVG.h>
+#include <CatalogueCheck.h>
+#include <UnitExchanger.h>
 #include <Src_Offert_a.h>
 
 #include <QApplication>
@@ -22,8 +24,6 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <optional>
-#include <sqlite3.h>
 
 using namespace kvsuite;
 using namespace kvsuite::forms;
@@ -291,39 +291,6 @@ TEST(CatalogueMends, VentraHsPageTotalCountsTheCertificatePage) {
 
 namespace {
 
-// One text column of a row of the run tree's product database.
-QString productValue(ProgramSession& s, const kv::ProgramProfile& profile, const char* sql, const QString& key) {
-    const QByteArray path = (s.tree.programDir(s.program()) + QStringLiteral("Datas/") + profile.databaseName
-                             + QStringLiteral(".EDBCat")).toUtf8();
-    sqlite3* db = nullptr;
-    QString out;
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* q = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &q, nullptr) == SQLITE_OK) {
-            const QByteArray k = key.toUtf8();
-            sqlite3_bind_text(q, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(q) == SQLITE_ROW)
-                out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
-            sqlite3_finalize(q);
-        }
-    }
-    sqlite3_close(db);
-    return out;
-}
-
-// The exchanger library's dry efficiency (%) of a plate stack at balanced airflows, 5 °C / 27 %
-// outdoor against 25 °C / 27 % extract air, or the pressure-drop rating at 20 °C / 30 %; none
-// when it rates nothing.
-std::optional<double> stackRating(double q, int size, double width, bool efficiency) {
-    const double in[GS_INPUT_SIZE] = {1013.0, q, efficiency ? 5.0 : 20.0, efficiency ? 27.0 : 30.0, q,
-                                      efficiency ? 25.0 : 20.1, efficiency ? 27.0 : 30.0, double(size), width};
-    double out[GS_OUTPUT_SIZE] = {};
-    GS_CALCULATION(nullptr, nullptr, in, nullptr, nullptr, out);
-    const int state = int(out[GS_OUT_STATE]);
-    if (state != GS_STATE_OK && state != GS_STATE_CONDENSATION && state != GS_STATE_FREEZING) return std::nullopt;
-    return out[GS_OUT_RENDTHSECPULSION];
-}
-
 // The printed airflow table of the certificate page: (airflow, efficiency) below the heading.
 std::vector<std::pair<double, double>> printedEfficiencies(const QString& page, const QString& heading) {
     std::vector<std::pair<double, double>> out;
@@ -340,15 +307,19 @@ std::vector<std::pair<double, double>> printedEfficiencies(const QString& page, 
 
 } // namespace
 
-// The plate catalogues' energy-performance page: the efficiency printed at each airflow is the
-// unit's own plate stack's (its width and largest airflow from the unit's data, rated by the
-// exchanger library with the smallest plate size that carries that airflow), falling as the
+// The catalogues' energy-performance page: the efficiency printed at each airflow is the unit's
+// own exchanger's, as the unit's data on the run tree give it (a wheel of its diameter and
+// matrix or a rotary casing's wheel, a plate stack of its width rated by the exchanger library
+// with the smallest plate size that carries the unit's largest airflow), falling as the
 // airflow rises.
-TEST(CatalogueMends, TheCertificatePagePrintsTheUnitsOwnPlateStackAtItsAirflows) {
-    for (const char* key : {"VENTRAZDV", "VENTRADVVARD", "VENTRAHS"}) {
+TEST(CatalogueMends, TheCertificatePagePrintsTheUnitsOwnExchangerAtItsAirflows) {
+    for (const char* key : {"VENTRAZDV", "VENTRADVVARD", "VENTRAHS", "VENTRAKMVARD", "VENTRAKM"}) {
         SCOPED_TRACE(key);
         const CatalogueProgram& p = catalogueProgram(key);
-        ProgramSession s(QString::fromLatin1(p.key), p.profile());
+        // A French user: every catalogue offers the certificate in French.
+        ProgramSession s(QString::fromLatin1(p.key), p.profile(), [] {
+            kv::SettingsStore().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 2);
+        });
         ASSERT_NE(s.mainForm(), nullptr);
         QString text, code;
         const auto r = runInApplicationLoop([&](Walk& w) {
@@ -360,32 +331,46 @@ TEST(CatalogueMends, TheCertificatePagePrintsTheUnitsOwnPlateStackAtItsAirflows)
             });
         });
         ASSERT_TRUE(r.ok()) << r.report();
-        const QString model = productValue(s, p.profile(), "SELECT TYPEHR FROM prix WHERE CODEID = ?", code);
-        const double width = productValue(s, p.profile(), "SELECT LARGEUR FROM HR WHERE MODELE = ?", model).toDouble();
-        const double largest =
-            productValue(s, p.profile(), "SELECT MAX(CAST(DEBITMAX AS INTEGER)) FROM HR WHERE MODELE = ?", model).toDouble();
-        ASSERT_GT(width, 0) << code.toStdString() << " " << model.toStdString();
         const QStringList pages = kvtest::pdfPagesText(text);
         ASSERT_FALSE(pages.isEmpty());
-        const auto printed = printedEfficiencies(pages.last(), s.dm().Text(QStringLiteral("txt0684")) + QStringLiteral(" (%)"));
-        ASSERT_EQ(printed.size(), 4u) << pages.last().toStdString();
-        int size = 0;
-        for (const int k : {16, 18, 25, 30, 35, 45, 62, 80, 95, 110, 2062, 2080, 2095, 2110}) {
-            if (!stackRating(largest, k, width, false)) continue;
-            if (std::all_of(printed.begin(), printed.end(), [&](const auto& x) { return stackRating(x.first, k, width, true); })) {
-                size = k;
-                break;
-            }
+        // The certificate page: the one with the airflow table.
+        std::vector<std::pair<double, double>> printed;
+        for (const QString& page : pages)
+            if (printed.size() < 4) printed = printedEfficiencies(page, s.dm().Text(QStringLiteral("txt0684")) + QStringLiteral(" (%)"));
+        ASSERT_EQ(printed.size(), 4u) << text.toStdString();
+        // The unit's model and exchangers from the run tree's product database.
+        const kv::check::CatalogueDb db(s.tree.programDir(s.program()) + QStringLiteral("Datas/") + p.profile().databaseName
+                                        + QStringLiteral(".EDBCat"));
+        const kv::check::DbRows unit = db.select(QStringLiteral("SELECT TYPEHR FROM prix WHERE CODEID=?"), {code});
+        ASSERT_GT(unit.size(), 0u) << code.toStdString();
+        const kv::check::DbRows hr = db.select(QStringLiteral("SELECT * FROM HR WHERE MODELE=?"), {unit.text(0, "TYPEHR")});
+        double largest = 0;
+        std::vector<kv::check::UnitExchanger> exchangers;
+        for (size_t i = 0; i < hr.size(); ++i) {
+            largest = std::max(largest, kv::check::number(hr.value(i, QStringLiteral("DEBITMAX"))));
+            if (const auto e = kv::check::exchangerOfHrRow(hr, i))
+                if (std::find(exchangers.begin(), exchangers.end(), *e) == exchangers.end()) exchangers.push_back(*e);
         }
-        ASSERT_GT(size, 0) << "no plate size carries " << largest << " m³/h in a stack of " << width << " mm";
-        for (const auto& [q, eta] : printed) {
-            const double own = stackRating(q, size, width, true).value_or(0);
-            EXPECT_NEAR(eta, own, 0.051) << q << " m³/h, plate " << size << " stack " << width << " mm";
-            for (const auto& [q2, eta2] : printed)
-                if (q2 > q) {
-                    EXPECT_LE(eta2, eta) << q2 << " m³/h against " << q << " m³/h";
+        ASSERT_FALSE(exchangers.empty()) << unit.text(0, "TYPEHR").toStdString();
+        const std::array<double, 4> q{printed[0].first, printed[1].first, printed[2].first, printed[3].first};
+        QStringList own;
+        bool matched = false;
+        for (const kv::check::UnitExchanger& e : exchangers) {
+            const auto etas = kv::check::efficiencies(e, largest, q);
+            if (!etas) continue;
+            bool all = true;
+            for (size_t k = 0; k < 4; ++k) all = all && std::abs(printed[k].second - (*etas)[k]) <= 0.051;
+            matched = matched || all;
+            own << QStringLiteral("%1: %2 %3 %4 %5").arg(e.name()).arg((*etas)[0]).arg((*etas)[1]).arg((*etas)[2]).arg((*etas)[3]);
+        }
+        EXPECT_TRUE(matched) << code.toStdString() << " printed " << printed[0].second << " " << printed[1].second << " "
+                             << printed[2].second << " " << printed[3].second << " at " << q[0] << " .. " << q[3]
+                             << " m³/h; " << own.join("; ").toStdString();
+        for (const auto& [qa, a] : printed)
+            for (const auto& [qb, b] : printed)
+                if (qb > qa) {
+                    EXPECT_LE(b, a) << qb << " m³/h against " << qa << " m³/h";
                 }
-        }
     }
 }
 
