@@ -758,9 +758,13 @@ TEST_F(CoilForm, AnEvaporatorsAirInletMustBeWarmerThanTheSuperheatedRefrigerant)
             pressCalculate(f);
             if (*c.bound) {
                 ASSERT_EQ(env.messages.size(), 1) << env.messages.join("|").toStdString();
+                // the superheat is on the special-coil panel, hidden here: named by its value
+                ASSERT_FALSE(f.Edit8->isVisibleTo(&f));
                 EXPECT_EQ(env.messages[0], env.dm().Text("txt9547").arg(caption(f.Label4), QString::fromLatin1(c.bound),
                                                                        caption(f.Label6),
-                                                                       caption(f.findChild<QLabel*>("Edit8_cap"))));
+                                                                       env.dm().Text("txt9565").arg(c.superheat)));
+                EXPECT_FALSE(env.messages[0].contains(caption(f.findChild<QLabel*>("Edit8_cap"))))
+                    << env.messages[0].toStdString();
                 EXPECT_TRUE(env.messages[0].contains(caption(f.Label4))) << env.messages[0].toStdString();
                 EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
                 EXPECT_EQ(f.Edit4->text(), c.airIn); // what the user typed stays
@@ -895,7 +899,9 @@ TEST_F(CoilForm, ACondensersAirInletMustBeColderThanTheSubcooledLiquid)
             }
             ASSERT_EQ(env.messages.size(), 1) << env.messages.join("|").toStdString();
             const QString air = caption(f.Label4);
-            const QString cond = caption(f.Label6), sub = caption(f.findChild<QLabel*>("Edit12_cap"));
+            // the subcooling is on the special-coil panel, hidden here: named by its value
+            ASSERT_FALSE(f.Edit12->isVisibleTo(&f));
+            const QString cond = caption(f.Label6), sub = env.dm().Text("txt9564").arg(c.subcooling);
             const QString bound = QString::fromLatin1(c.bound), glide = QString::fromLatin1(c.glide);
             if (c.expect == PressureDrop) {
                 EXPECT_EQ(env.messages[0], env.dm().Text("txt9562").arg(air));
@@ -908,6 +914,8 @@ TEST_F(CoilForm, ACondensersAirInletMustBeColderThanTheSubcooledLiquid)
             }
             EXPECT_FALSE(env.messages[0].contains(failedText())) << env.messages[0].toStdString();
             EXPECT_TRUE(env.messages[0].contains(air)) << env.messages[0].toStdString();
+            EXPECT_FALSE(env.messages[0].contains(caption(f.findChild<QLabel*>("Edit12_cap"))))
+                << env.messages[0].toStdString();
             EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
             EXPECT_EQ(f.focusWidget(), f.Edit4);
             EXPECT_EQ(f.Edit4->text(), c.airIn); // what the user typed stays
