@@ -10,6 +10,7 @@
 
 #include <KvNumber.h>
 #include <KvSettings.h>
+#include <PdfCheck.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -404,6 +405,7 @@ TEST(KoilMends, TheRefrigerantsTemperaturesAreShownAndPrintedAsTemperatures) {
             massFlow = shownNumber(form, "Label84b");
             w.step(QStringLiteral("printed"));
             whenModal<kv::quotation::QuotationFormBase>(w, QStringLiteral("the quotation form"), [&](kv::quotation::QuotationFormBase* q) {
+                typeInto(w, named<QLineEdit>(w, q, QStringLiteral("Edit7")), QStringLiteral("3 months")); // the validity
                 fanwalk::whenSaveDialog(w, pdf);
                 click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
             });
@@ -430,6 +432,9 @@ TEST(KoilMends, TheRefrigerantsTemperaturesAreShownAndPrintedAsTemperatures) {
         EXPECT_TRUE(pdfShowsRow(text, vapour.caption, vapour.value)) << text.toStdString();
         for (const char* key : {"txt0204", "txt0205", "txt0206"})
             EXPECT_FALSE(text.contains(dm.Text(QString::fromLatin1(key)))) << key << "\n" << text.toStdString();
+        // and shows every caption whole, clear of its figure
+        for (const kvdoccheck::Violation& v : kvdoccheck::check(kvdoccheck::readPdf(pdf)))
+            ADD_FAILURE() << "page " << v.page << ": " << v.what.toStdString();
 
         // the refrigerant side's heat from the tables' enthalpies at the shown mass flow (kg/h)
         double dh = 0;

@@ -227,6 +227,33 @@ TEST_F(CoilForm, WaterAndInletAirInTheUsersLanguage)
     }
 }
 
+// A condenser's and an evaporator's refrigerant rows hold the liquid-side and vapour-side
+// temperatures in °C: in every language their captions name temperatures (not the subcooling
+// or superheat keys) and fit their labels whole.
+TEST_F(CoilForm, RefrigerantTemperatureCaptionsFitInEveryLanguage)
+{
+    for (int language = 1; language <= 4; ++language) {
+        env.dm().settings().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QString::number(language));
+        for (int item : {3, 4}) {
+            SCOPED_TRACE(std::to_string(language) + " / " + std::to_string(item));
+            open(item, [&](TFrm_HRzBA_batteries& f) {
+                for (const char* name : {"Label86", "Label87", "Label88", "Label89"}) {
+                    QLabel* l = f.L.value(QString::fromLatin1(name));
+                    ASSERT_NE(l, nullptr) << name;
+                    EXPECT_FALSE(l->text().trimmed().isEmpty()) << name;
+                    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                        << name << " \"" << l->text().toStdString() << "\" is cut";
+                    for (const char* key : {"txt0204", "txt0205", "txt0206"})
+                        EXPECT_NE(l->text().trimmed(), env.dm().Text(QString::fromLatin1(key)).trimmed()) << name;
+                }
+                EXPECT_EQ(f.L["Label87c"]->text(), QStringLiteral("°C"));
+                EXPECT_EQ(f.L["Label88c"]->text(), QStringLiteral("°C"));
+            });
+        }
+    }
+    env.dm().settings().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QStringLiteral("1"));
+}
+
 TEST_F(CoilForm, FixedAirOutletTemperatureAndEmptyOutletOfHeating)
 {
     RecordingCoilLibrary lib;
