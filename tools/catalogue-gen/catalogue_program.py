@@ -25,6 +25,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fan_data import AD_COLUMNS, sound_row, sound_type  # noqa: E402
 import certificates  # noqa: E402
+import descriptions  # noqa: E402
 
 
 def q(v):
@@ -429,6 +430,14 @@ def main():
                                           unit_of=getattr(t, "peb_unit", None))
     if certs:
         product += "\n-- The certificates of the unit articles, from each unit's own data.\n" + certs
+    # A description that states the exchanger's largest efficiency states its certificates'.
+    if any("{eta}" in text for texts in getattr(t, "DESCRIPTIONS", {}).values() for text in texts):
+        rows = certificates.load([product])
+        cols = [c for c in certificates._columns(rows, "CertifPEB") if c.upper().startswith("REND")]
+        best = max(float(str(v).replace(",", ".")) for c in cols
+                   for (v,) in rows.execute(f'SELECT "{c}" FROM CertifPEB') if v not in (None, ""))
+        t.DESCRIPTIONS = {k: descriptions.with_efficiency(v, math.floor(best)) for k, v in t.DESCRIPTIONS.items()}
+        shared = shared_sql(t, a.program, models) + (t.shared_extra(me) if hasattr(t, "shared_extra") else "")
     write(os.path.join(repo, "data", t.DATABASE, "10_product.sql"), product)
     write(os.path.join(shared_dir, t.SHARED_FILE), shared)
     for _, _, dessin, _, svg in t.drawings():
