@@ -61,6 +61,33 @@ fanwalk::MenuForm maintenanceForm(kv::TDM1& dm, const char* key, const QString& 
     m.item = kv::ui::NoHotkey(dm.Text(QString::fromLatin1(key)));
     return m;
 }
+
+// The EC road in the program's loop: the EC picture, the duty on the list, the first fan's
+// detail form (`onDetail` runs on it), its quotation form (`onQuotation` chooses there) to
+// `pdf` through Qt's save dialog, then back on the detail form, the list and the start form.
+void firstEcFanToPdf(Walk& w, kv::TFrm_Menu* menu, const QString& pdf,
+                     const std::function<void(Walk&, QPushButton*, kv::rmtkpv::DetailForm*)>& onDetail,
+                     const std::function<void(Walk&, kv::rmtkpv::TFrm_Offert_a*)>& onQuotation) {
+    w.step(QStringLiteral("the EC picture clicked"));
+    whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* list) {
+        QPushButton* first = dutyOnTheList(w, list);
+        if (!first) return;
+        whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+            onDetail(w, first, d);
+            whenModal<kv::rmtkpv::TFrm_Offert_a>(w, QStringLiteral("the quotation form"), [&](kv::rmtkpv::TFrm_Offert_a* q) {
+                onQuotation(w, q);
+                fanwalk::whenSaveDialog(w, pdf);
+                click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
+            });
+            click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
+            fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
+        });
+        click(w, first);
+        fanwalk::backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
+    });
+    click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
+    fanwalk::backOn(w, menu, QStringLiteral("the start form"));
+}
 } // namespace
 
 TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
@@ -70,32 +97,21 @@ TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
     const QString pdf = s.outDir() + QStringLiteral("/rmtkpv-ec.pdf");
     Shown shown;
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
-        w.step(QStringLiteral("the EC picture clicked"));
-        whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* list) {
-            QPushButton* first = dutyOnTheList(w, list);
-            if (!first) return;
-            whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+        firstEcFanToPdf(
+            w, menu, pdf,
+            [&](Walk& w, QPushButton* first, kv::rmtkpv::DetailForm* d) {
                 shown.fan = d->L(QStringLiteral("Label19"))->text();
                 shown.airflow = d->L(QStringLiteral("Label11"))->text();
                 shown.pressure = d->L(QStringLiteral("Label12"))->text();
                 for (const char* t : {"Label36", "Label38", "Label41", "Label42"}) shown.totals << d->L(QString::fromLatin1(t))->text();
                 if (shown.fan != first->text()) w.fail(QStringLiteral("the detail form shows %1, the list %2").arg(shown.fan, first->text()));
-                whenModal<kv::rmtkpv::TFrm_Offert_a>(w, QStringLiteral("the quotation form"), [&](kv::rmtkpv::TFrm_Offert_a* q) {
-                    w.step(QStringLiteral("every page chosen"));
-                    auto* kinds = named<kv::quotation::KvRadioGroup>(w, q, QStringLiteral("wwRadioGroup1"));
-                    if (kinds) kvsuite::tick(w, kinds->button(3));
-                    if (kinds && kinds->ItemIndex() != 3) w.fail(QStringLiteral("the last document kind is not chosen"));
-                    fanwalk::whenSaveDialog(w, pdf);
-                    click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
-                });
-                click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
-                fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
+            },
+            [](Walk& w, kv::rmtkpv::TFrm_Offert_a* q) {
+                w.step(QStringLiteral("every page chosen"));
+                auto* kinds = named<kv::quotation::KvRadioGroup>(w, q, QStringLiteral("wwRadioGroup1"));
+                if (kinds) kvsuite::tick(w, kinds->button(3));
+                if (kinds && kinds->ItemIndex() != 3) w.fail(QStringLiteral("the last document kind is not chosen"));
             });
-            click(w, first);
-            fanwalk::backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
-        });
-        click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
-        fanwalk::backOn(w, menu, QStringLiteral("the start form"));
     });
     ASSERT_TRUE(r.ok()) << r.report();
 
@@ -162,31 +178,20 @@ TEST(RmtkpvWalk, EcFanNominalMaximaShownOnTheTabAndPrintedOnTheSheet) {
     QStringList maxima;
     bool tabShown = false;
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
-        w.step(QStringLiteral("the EC picture clicked"));
-        whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* list) {
-            QPushButton* first = dutyOnTheList(w, list);
-            if (!first) return;
-            whenModal<kv::rmtkpv::TFrm_Detail_ECM>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::TFrm_Detail_ECM* d) {
+        firstEcFanToPdf(
+            w, menu, pdf,
+            [&](Walk& w, QPushButton*, kv::rmtkpv::DetailForm* form) {
+                auto* d = dynamic_cast<kv::rmtkpv::TFrm_Detail_ECM*>(form);
+                if (!d) return w.fail(QStringLiteral("the detail form is not the EC one"));
                 code = d->L(QStringLiteral("Label44"))->text();
                 power = d->L(QStringLiteral("Label14"))->text();
                 w.step(QStringLiteral("the technical-sheet tab clicked"));
                 QTabBar* bar = d->PageControl1->tabBar();
-                const int tab = d->PageControl1->indexOf(d->TabSheet1);
-                click(w, bar, bar->tabRect(tab).center());
+                click(w, bar, bar->tabRect(d->PageControl1->indexOf(d->TabSheet1)).center());
                 tabShown = d->StringGrid6->isVisible();
                 for (int c = 1; c <= 3; ++c) maxima << d->StringGrid6->cell(c, 2);
-                whenModal<kv::rmtkpv::TFrm_Offert_a>(w, QStringLiteral("the quotation form"), [&](kv::rmtkpv::TFrm_Offert_a* q) {
-                    fanwalk::whenSaveDialog(w, pdf);
-                    click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
-                });
-                click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
-                fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
-            });
-            click(w, first);
-            fanwalk::backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
-        });
-        click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
-        fanwalk::backOn(w, menu, QStringLiteral("the start form"));
+            },
+            [](Walk&, kv::rmtkpv::TFrm_Offert_a*) {}); // the technical sheet, the form's first kind
     });
     ASSERT_TRUE(r.ok()) << r.report();
     EXPECT_TRUE(tabShown);
