@@ -414,7 +414,11 @@ void Typist::coilDutyExtremes(QWidget* form, const QString& fname, int app) {
             found(field, kase, QStringLiteral("'%1' closed the form").arg(typed));
             return;
         }
-        if (c.shown) return;
+        if (c.shown) {
+            // Past an end of the check's own: no coil runs there.
+            found(field, kase, QStringLiteral("'%1' was calculated").arg(typed));
+            return;
+        }
         if (c.messages.size() != 1)
             found(field, kase, QStringLiteral("'%1' was answered by %2 messages").arg(typed).arg(c.messages.size()));
         if (!c.refusedByField && results->isVisible())
@@ -511,6 +515,7 @@ void Typist::coilDutyExtremes(QWidget* form, const QString& fname, int app) {
         if (calc(airflow, QStringLiteral("1")).shown) {
             holdResults(airflowField, kase, QStringLiteral("1"));
             extremes << QStringLiteral("%1 | %2: %3 1").arg(fname, airflowField, kase);
+            holdRefusal(airflow, airflowCaption, QStringLiteral("just past the ") + kase, QStringLiteral("0"), calc(airflow, QStringLiteral("0")));
         } else {
             const auto [smallest, below] = edge(airflow, *start, 1, 1, 0);
             const Calc c = calc(airflow, Quantity::text(below, 0));
@@ -543,6 +548,9 @@ void Typist::coilDutyExtremes(QWidget* form, const QString& fname, int app) {
             if (calc(t.edit, Quantity::text(end, 1)).shown) {
                 holdResults(field, kase, Quantity::text(end, 1));
                 extremes << QStringLiteral("%1 | %2: %3 %4").arg(fname, field, kase, Quantity::text(end, 1));
+                // The check's own end taken: a tenth past it is refused.
+                const QString past = Quantity::text(end + (end > *value ? 0.1 : -0.1), 1);
+                holdRefusal(t.edit, fieldCaption, QStringLiteral("just past the ") + kase, past, calc(t.edit, past));
                 continue;
             }
             const auto [extreme, past] = edge(t.edit, *value, end, 0.1, 1);
