@@ -380,6 +380,11 @@ void TFrm_Main::wwRadioGroupBACClick(QObject*)
 {
     const int h = CoilPictureHeight(Modele());
     const int item = wwRadioGroupBAC->itemIndex();
+    // A coil calculated for another application is not this one's: the coil form opens anew
+    // for it (a cooling coil's water and temperatures would otherwise be a condenser's duty).
+    if (m_coilApplicationItem >= 0 && item != m_coilApplicationItem)
+        m_st.NVBA = kv::Mybatterie{};
+    m_coilApplicationItem = item;
     const QString name = dessin(CoilDrawingNumber(item), 0);
     PrixBA();
     if (loadPicture(ImageBAC, name, kWmf, &m_coilFile)) {

@@ -102,6 +102,8 @@ private:
     QString& Modele() { return m_dm.S.ModeleHR; }
 
     QString m_drawingFile, m_coilFile;
+    // The coil panel's application the stored coil result belongs to (-1: none yet).
+    int m_coilApplicationItem = -1;
 };
 
 // The start form's size click: the configuration form of ModeleHR, modally, then released.

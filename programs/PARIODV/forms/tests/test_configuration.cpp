@@ -270,6 +270,16 @@ TEST(ParioConfiguration, CoilSectionApplicationValveKitAndPrices)
     EXPECT_EQ(w.st().coilPictureSizes[1], f->ImageBAC->size());
     EXPECT_EQ(cellText(f->StringGridBA, 0, 2), "990001");
 
+    // A coil calculated for one application is dropped when another is chosen; choosing the
+    // same item again keeps it.
+    w.st().NVBA.NVapplication = "EVAPORATING";
+    w.st().NVBA.NVfluide = "R410A";
+    f->wwRadioGroupBAC->clickItem(4);
+    EXPECT_EQ(w.st().NVBA.NVfluide, "R410A");
+    f->wwRadioGroupBAC->clickItem(2);
+    EXPECT_TRUE(w.st().NVBA.NVapplication.isEmpty());
+    EXPECT_TRUE(w.st().NVBA.NVfluide.isEmpty());
+
     // Clearing the box empties the coil result; a right click then sends the page back.
     w.st().NVBA.NVapplication = "HEATING";
     f->wwCheckBox1->setChecked(false);
