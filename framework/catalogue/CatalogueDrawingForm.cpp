@@ -5,6 +5,7 @@
 #include "CataloguePrices.h"
 #include "CatalogueUnitQuotation.h"
 
+#include <KvPictureTexts.h>
 #include <DmRecords.h>
 #include <MenuLayout.h>
 #include <OptionsForm.h>
@@ -30,6 +31,8 @@ CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& byte
     // The chosen language: the form's captions and the price lines' descriptions.
     wwDBLookupCombo1 = createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
         Langue();
+        // The drawing's words in the new language.
+        if (m_drawingShown.first >= 0) showDrawing(m_drawingShown.first, m_drawingShown.second);
         Prix();
         PrixBA();
         // The options chosen take their texts in the new language, their quantities kept.
@@ -147,13 +150,16 @@ void CatalogueDrawingForm::InitNV() {
 }
 
 void CatalogueDrawingForm::showDrawing(int nodessin, int zone) {
+    m_drawingShown = {nodessin, zone};
     const auto d = catalogueDrawing(m_dm, nodessin, zone);
     if (!d) return;
     const QString file = catalogueDrawingFile(m_dm, d->dessin);
-    auto cached = m_pictures.find(file);
+    // A drawing's words are in the language it was drawn in: one render per language.
+    const QString key = pictureKey(file, m_dm.S.LangueID);
+    auto cached = m_pictures.find(key);
     if (cached == m_pictures.end() && !file.isEmpty()) {
         try {
-            cached = m_pictures.emplace(file, ui::loadPicture(file, Image0->size())).first;
+            cached = m_pictures.emplace(key, ui::loadPicture(file, Image0->size())).first;
         } catch (const std::exception&) {
             // a picture that cannot be read leaves the previous one
         }
