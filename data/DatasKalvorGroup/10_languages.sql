@@ -677,6 +677,10 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9544', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9930', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9931', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9567', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9568', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9569', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9570', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9100', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9101', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9102', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -714,6 +718,9 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9561', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9562', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9563', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9564', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9565', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9566', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9080', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9081', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9082', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1562,6 +1569,10 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9543', 'the fluid velo
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9544', 'the fluid pressure drop');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9930', 'Water');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9931', 'Inlet air');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9567', 'Liquid outlet temperature');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9568', 'Vapour inlet temperature');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9569', 'Liquid line temperature');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9570', 'Vapour outlet temperature');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9100', 'No archive folder is set (CrmSQL "DossierPdfPath"); the document was not archived.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9101', 'The archive folder does not exist; the document was not archived:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9102', 'The archive folder cannot be written to; the document was not archived:');
@@ -1599,6 +1610,9 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 must be low
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 must be lower than %2 °C (%3 less the refrigerant''s glide of %4 K and %5).');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 is too high for this condenser: the refrigerant''s pressure drop in the coil lowers its condensing temperature. Enter a lower value.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 is too low for this evaporator: the refrigerant''s pressure drop in the coil raises its evaporating temperature. Enter a higher value.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9564', 'the subcooling of %1 K');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9565', 'the superheat of %1 K');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9566', 'the condensing temperature of %1 °C');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variable speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Multi-speed drive');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperative (counterflow plate exchanger)');
@@ -2447,6 +2461,10 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9543', 'la vitesse du 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9544', 'la perte de charge côté fluide');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9930', 'Eau');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9931', 'Air à l''entrée');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9567', 'T° sortie du liquide');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9568', 'T° entrée de la vapeur');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9569', 'T° ligne liquide');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9570', 'T° sortie de la vapeur');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Aucun dossier d''archives n''est défini (CrmSQL "DossierPdfPath") ; le document n''a pas été archivé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Le dossier d''archives n''existe pas ; le document n''a pas été archivé :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9102', 'Impossible d''écrire dans le dossier d''archives ; le document n''a pas été archivé :');
@@ -2484,6 +2502,9 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 doit être 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 doit être inférieur(e) à %2 °C (%3 moins le glissement de température du réfrigérant de %4 K et %5).');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 est trop élevée pour ce condenseur : la perte de charge du réfrigérant dans la batterie abaisse sa température de condensation. Entrez une valeur plus basse.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 est trop basse pour cet évaporateur : la perte de charge du réfrigérant dans la batterie élève sa température d''évaporation. Entrez une valeur plus élevée.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9564', 'le sous-refroidissement de %1 K');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9565', 'la surchauffe de %1 K');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9566', 'la température de condensation de %1 °C');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variateur de vitesse');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Entraînement à plusieurs vitesses');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Récupératif (échangeur à plaques à contre-courant)');
@@ -3332,6 +3353,10 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9543', 'de snelheid va
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9544', 'het drukverlies aan de mediumzijde');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9930', 'Water');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9931', 'Intredelucht');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9567', 'Uittredetemp. vloeistof');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9568', 'Intredetemp. damp');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9569', 'Temp. vloeistofleiding');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9570', 'Uittredetemp. damp');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Er is geen archiefmap ingesteld (CrmSQL "DossierPdfPath"); het document is niet gearchiveerd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9101', 'De archiefmap bestaat niet; het document is niet gearchiveerd:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9102', 'Er kan niet in de archiefmap worden geschreven; het document is niet gearchiveerd:');
@@ -3369,6 +3394,9 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 moet lager 
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 moet lager zijn dan %2 °C (%3 min de temperatuurglijding van het koudemiddel van %4 K en %5).');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 is te hoog voor deze condensor: het drukverlies van het koudemiddel in de batterij verlaagt de condensatietemperatuur. Voer een lagere waarde in.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 is te laag voor deze verdamper: het drukverlies van het koudemiddel in de batterij verhoogt de verdampingstemperatuur. Voer een hogere waarde in.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9564', 'de onderkoeling van %1 K');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9565', 'de oververhitting van %1 K');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9566', 'de condensatietemperatuur van %1 °C');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Variabele snelheidsregeling');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Meertrapsaandrijving');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperatief (tegenstroomplatenwisselaar)');
@@ -4217,6 +4245,10 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9543', 'die Mediumgesc
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9544', 'der mediumseitige Druckverlust');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9930', 'Wasser');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9931', 'Eintrittsluft');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9567', 'Austrittstemp. Flüssigkeit');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9568', 'Eintrittstemp. Dampf');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9569', 'Temp. Flüssigkeitsleitung');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9570', 'Austrittstemp. Dampf');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Es ist kein Archivordner eingestellt (CrmSQL "DossierPdfPath"); das Dokument wurde nicht archiviert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Der Archivordner existiert nicht; das Dokument wurde nicht archiviert:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9102', 'In den Archivordner kann nicht geschrieben werden; das Dokument wurde nicht archiviert:');
@@ -4254,6 +4286,9 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 muss niedri
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 muss niedriger sein als %2 °C (%3 abzüglich des Temperaturgleits des Kältemittels von %4 K und %5).');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 ist für diesen Verflüssiger zu hoch: Der Druckverlust des Kältemittels im Register senkt seine Verflüssigungstemperatur. Geben Sie einen niedrigeren Wert ein.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 ist für diesen Verdampfer zu niedrig: Der Druckverlust des Kältemittels im Register erhöht seine Verdampfungstemperatur. Geben Sie einen höheren Wert ein.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9564', '%1 K Unterkühlung');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9565', '%1 K Überhitzung');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9566', 'die Kondensationstemperatur von %1 °C');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Drehzahlvariabler Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Mehrstufiger Antrieb');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Rekuperativ (Gegenstrom-Plattenwärmeübertrager)');

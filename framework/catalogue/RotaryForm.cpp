@@ -30,6 +30,9 @@ RotaryCatalogueForm::RotaryCatalogueForm(TDM1& dm, QWidget* parent)
     wwRadioGroupROTOR->OnClick = [this](QObject*) { wwRadioGroupROTORClick(); };
     wwRadioGroupFAN->OnChange = [this](QObject*) { wwRadioGroupFANChange(); };
     FormCreate();
+    // The casing's standard thermal class is chosen until the user picks the other: with no
+    // class the Ecodesign sheet would print no casing sound.
+    setIndexQuietly(wwRadioGroupT2TB2, 0);
 }
 
 RotaryChoices RotaryCatalogueForm::choices() const {

@@ -445,18 +445,32 @@ std::optional<DutyProblem> CheckDuty(const ParametresDllv5& p, const CoilConditi
         // The evaporated refrigerant leaves superheated, at the evaporating temperature plus the
         // superheat: only air warmer than that can heat it so far.
         const double refrigerantOut = p.tEvaporationOrCondensation + p.fluidSuperheating;
-        if (p.mode == 4 && !(p.airInletTemperature > refrigerantOut + 1e-9))
-            return R{air, R::AboveSum, refrigerantOut, 0, fluidIn, QStringLiteral("Edit8")};
-        if (p.mode == 4 && !(p.tCondensation > p.tEvaporationOrCondensation))
-            return R{QStringLiteral("Edit9"), R::Above, 0, 0, fluidIn, {}};
+        if (p.mode == 4 && !(p.airInletTemperature > refrigerantOut + 1e-9)) {
+            R r{air, R::AboveSum, refrigerantOut, 0, fluidIn, QStringLiteral("Edit8")};
+            r.fieldValue = p.airInletTemperature;
+            r.otherValue = p.tEvaporationOrCondensation;
+            r.secondValue = p.fluidSuperheating;
+            return r;
+        }
+        if (p.mode == 4 && !(p.tCondensation > p.tEvaporationOrCondensation)) {
+            R r{QStringLiteral("Edit9"), R::Above, 0, 0, fluidIn, {}};
+            r.fieldValue = p.tCondensation;
+            r.otherValue = p.tEvaporationOrCondensation;
+            return r;
+        }
         // The condensed refrigerant leaves as liquid at the condensing temperature less the
         // glide of a blend (its bubble point) and less the subcooling: only air colder than that
         // can cool it so far.
         if (p.mode == 3) {
             const double glide = RefrigerantGlide(p.fluid, p.tEvaporationOrCondensation);
             const double liquidOut = p.tEvaporationOrCondensation - glide - p.fluidSubcooling;
-            if (!(p.airInletTemperature < liquidOut - 1e-9))
-                return R{air, R::BelowDifference, liquidOut, glide, fluidIn, QStringLiteral("Edit12")};
+            if (!(p.airInletTemperature < liquidOut - 1e-9)) {
+                R r{air, R::BelowDifference, liquidOut, glide, fluidIn, QStringLiteral("Edit12")};
+                r.fieldValue = p.airInletTemperature;
+                r.otherValue = p.tEvaporationOrCondensation;
+                r.secondValue = p.fluidSubcooling;
+                return r;
+            }
         }
     }
     return std::nullopt;

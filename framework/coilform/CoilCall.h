@@ -148,7 +148,17 @@ struct DutyProblem {
     double lo = 0, hi = 0;
     QString other;
     QString second;
+    // The values the check used for the three controls (a control the form does not show is
+    // named by its value and meaning).
+    double fieldValue = 0, otherValue = 0, secondValue = 0;
 };
+// Captions of the refrigerant temperatures a condenser and an evaporator return (°C), on the
+// result panel and on the printed coil page.
+inline constexpr const char* TxtLiquidOutletTemperature = "txt9567"; // condensing: liquid leaving
+inline constexpr const char* TxtVapourInletTemperature = "txt9568";  // condensing: vapour entering
+inline constexpr const char* TxtLiquidLineTemperature = "txt9569";   // evaporating: liquid ahead of the valve
+inline constexpr const char* TxtVapourOutletTemperature = "txt9570"; // evaporating: vapour leaving
+
 // What a coil runs at; the coil library's input check holds its ratings to the same figures.
 inline constexpr double MaxFaceVelocity = 6.0;         // m/s of air over the finned face
 inline constexpr double MaxAirPressureDrop = 5000.0;   // Pa

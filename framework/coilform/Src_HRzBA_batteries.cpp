@@ -545,9 +545,11 @@ void TFrm_HRzBA_batteries::Langue()
         L["Label87c"]->setText(QStringLiteral("m/s"));
     } else if (m == 3 || m == 4) {
         caption(L["Label86"], QString::fromLatin1(m == 3 ? "txt0160" : "txt0159"));
-        caption(L["Label87"], QStringLiteral("txt0204"));
+        // The library returns the refrigerant's liquid-side and vapour-side temperatures:
+        // they are captioned as the temperatures they are.
+        caption(L["Label87"], QString::fromLatin1(m == 3 ? TxtLiquidOutletTemperature : TxtLiquidLineTemperature));
         L["Label87c"]->setText(QStringLiteral("°C"));
-        caption(L["Label88"], QString::fromLatin1(m == 3 ? "txt0205" : "txt0206"));
+        caption(L["Label88"], QString::fromLatin1(m == 3 ? TxtVapourInletTemperature : TxtVapourOutletTemperature));
         caption(L["Label89"], QString::fromLatin1(m == 3 ? "txt0207" : "txt0208"));
     }
     if (auto t = tdm1().findText(QStringLiteral("txt0199")))
@@ -1079,23 +1081,61 @@ QString TFrm_HRzBA_batteries::fieldCaption(const QString& field) const
     return text.trimmed();
 }
 
+QString TFrm_HRzBA_batteries::fieldNamed(const QString& field, double value)
+{
+    const auto* w = findChild<QWidget*>(field);
+    if (!w || w->isVisibleTo(this))
+        return fieldCaption(field);
+    const char* key = nullptr;
+    if (field == QLatin1String("Edit10") || field == QLatin1String("Edit12"))
+        key = TxtHiddenSubcooling;
+    else if (field == QLatin1String("Edit8") || field == QLatin1String("Edit11"))
+        key = TxtHiddenSuperheat;
+    else if (field == QLatin1String("Edit9"))
+        key = TxtHiddenCondensingTemperature;
+    if (!key)
+        return fieldCaption(field);
+    return tdm1().Text(QString::fromLatin1(key)).arg(kv::floatToStr(value));
+}
+
+DutyProblem TFrm_HRzBA_batteries::shownProblem(const DutyProblem& d) const
+{
+    auto shown = [this](const QString& field) {
+        const auto* w = findChild<QWidget*>(field);
+        return w && w->isVisibleTo(this);
+    };
+    if ((d.rule != DutyProblem::Above && d.rule != DutyProblem::Below) || d.other.isEmpty() || shown(d.field) ||
+        !shown(d.other))
+        return d;
+    DutyProblem s = d;
+    s.field = d.other;
+    s.other = d.field;
+    s.fieldValue = d.otherValue;
+    s.otherValue = d.fieldValue;
+    s.rule = d.rule == DutyProblem::Above ? DutyProblem::Below : DutyProblem::Above;
+    return s;
+}
+
 QString TFrm_HRzBA_batteries::dutyMessage(const DutyProblem& d)
 {
-    const QString name = fieldCaption(d.field);
+    const QString name = fieldNamed(d.field, d.fieldValue);
     auto text = [this](const char* key) { return tdm1().Text(QString::fromLatin1(key)); };
     switch (d.rule) {
     case DutyProblem::Range:
         return text(TxtDutyRange).arg(name, kv::floatToStr(d.lo), kv::floatToStr(d.hi));
-    case DutyProblem::Above: return text(TxtDutyAbove).arg(name, fieldCaption(d.other));
-    case DutyProblem::Below: return text(TxtDutyBelow).arg(name, fieldCaption(d.other));
+    case DutyProblem::Above: return text(TxtDutyAbove).arg(name, fieldNamed(d.other, d.otherValue));
+    case DutyProblem::Below: return text(TxtDutyBelow).arg(name, fieldNamed(d.other, d.otherValue));
     case DutyProblem::Positive: return text(TxtDutyPositive).arg(name);
     case DutyProblem::AboveSum:
-        return text(TxtDutyAboveSum).arg(name, kv::floatToStr(d.lo), fieldCaption(d.other), fieldCaption(d.second));
+        return text(TxtDutyAboveSum)
+            .arg(name, kv::floatToStr(d.lo), fieldNamed(d.other, d.otherValue), fieldNamed(d.second, d.secondValue));
     case DutyProblem::BelowDifference:
         if (d.hi > 0)
             return text(TxtDutyBelowDifferenceGlide)
-                .arg(name, kv::floatToStr(d.lo), fieldCaption(d.other), kv::floatToStr(d.hi), fieldCaption(d.second));
-        return text(TxtDutyBelowDifference).arg(name, kv::floatToStr(d.lo), fieldCaption(d.other), fieldCaption(d.second));
+                .arg(name, kv::floatToStr(d.lo), fieldNamed(d.other, d.otherValue), kv::floatToStr(d.hi),
+                     fieldNamed(d.second, d.secondValue));
+        return text(TxtDutyBelowDifference)
+            .arg(name, kv::floatToStr(d.lo), fieldNamed(d.other, d.otherValue), fieldNamed(d.second, d.secondValue));
     case DutyProblem::Limit: {
         // the limit as a whole number of the unit shown, the figure the check compares with
         const bool ls = d.field == QLatin1String("Edit32LS");
@@ -1166,7 +1206,8 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
     // A duty no coil can have is refused before the call, naming its field.
     if (const auto problem = CheckDuty(read, c, ComboBox2->currentText(), airflowField(), m_variant->maxAirflow(*this))) {
         m_last.exception = true;
-        refuse(problem->field, dutyMessage(*problem));
+        const DutyProblem shown = shownProblem(*problem);
+        refuse(shown.field, dutyMessage(shown));
         return false;
     }
     m_cs.params = read;

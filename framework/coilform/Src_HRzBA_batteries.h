@@ -36,6 +36,10 @@ inline constexpr const char* TxtDutyBelowDifferenceGlide = "txt9561";
 inline constexpr const char* TxtDutyCondenserPressureDrop = "txt9562";
 // an evaporator's air inlet too cold for the refrigerant's pressure drop in the coil
 inline constexpr const char* TxtDutyEvaporatorPressureDrop = "txt9563";
+// The meaning of a field the form does not show, with the value it takes; %1 the value.
+inline constexpr const char* TxtHiddenSubcooling = "txt9564";          // K
+inline constexpr const char* TxtHiddenSuperheat = "txt9565";           // K
+inline constexpr const char* TxtHiddenCondensingTemperature = "txt9566"; // °C
 inline constexpr const char* TxtDutyPositive = "txt9213";
 inline constexpr const char* TxtDutyLimit = "txt9214";     // %2 the largest value with its unit
 inline constexpr const char* TxtDutyRefused = "txt9215";   // %2 the library's code
@@ -227,6 +231,12 @@ private:
     QString airflowField();
     // Shows the message of a refused duty input and puts the focus on its field.
     void refuse(const QString& field, const QString& message);
+    // A field named in a message: by its caption while the form shows it, otherwise by its
+    // meaning and the value the calculation takes (a field of the hidden special-coil panel).
+    QString fieldNamed(const QString& field, double value);
+    // The problem as the user can mend it: a refused field the form does not show is named
+    // beside the shown field it was compared with, which then takes the message and the focus.
+    DutyProblem shownProblem(const DutyProblem& d) const;
     QString dutyMessage(const DutyProblem& d);
     QString beyondMessage(const QString& field, const BeyondCoil& b);
     // The airflow fields' rules follow the coil chosen (its face) and the unit's limit.

@@ -231,16 +231,16 @@ def pdf_escape(text):
     return text.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)")
 
 
-def one_page_pdf(lines):
-    """A one-page A4 PDF of a few lines of Helvetica text (Latin-1)."""
-    content = "BT /F1 16 Tf 60 780 Td 22 TL " + " ".join(f"({pdf_escape(l)}) '" for l in lines) + " ET"
-    body = content.encode("latin-1")
+def one_page_pdf(lines, size=16, leading=22):
+    """A one-page A4 PDF of lines of Helvetica text (Windows Latin-1 encoding)."""
+    content = f"BT /F1 {size} Tf 60 780 Td {leading} TL " + " ".join(f"({pdf_escape(l)}) '" for l in lines) + " ET"
+    body = content.encode("cp1252")
     objs = [b"<< /Type /Catalog /Pages 2 0 R >>",
             b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
             b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
             b"/Resources << /Font << /F1 5 0 R >> >> >>",
             b"<< /Length " + str(len(body)).encode() + b" >>\nstream\n" + body + b"\nendstream",
-            b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"]
+            b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"]
     out = b"%PDF-1.4\n"
     offsets = []
     for i, o in enumerate(objs, start=1):
@@ -251,6 +251,146 @@ def one_page_pdf(lines):
     out += b"".join(f"{o:010d} 00000 n \n".encode() for o in offsets)
     out += f"trailer\n<< /Size {len(objs) + 1} /Root 1 0 R >>\nstartxref\n{xref}\n%%EOF\n".encode()
     return out
+
+
+# The captions of a data sheet in languages 1 to 4 (English, French, Dutch, German).
+SHEET_CAPTIONS = {
+    "sheet": ("Data sheet", "Fiche technique", "Technische fiche", "Datenblatt"),
+    "model": ("Model", "Modèle", "Model", "Modell"),
+    "article": ("Unit article", "Article de l'unité", "Artikel van de unit", "Geräteartikel"),
+    "airflow": ("Airflow", "Débit d'air", "Luchtdebiet", "Luftvolumenstrom"),
+    "recommended": ("Recommended maximum airflow", "Débit maximal recommandé", "Aanbevolen maximaal debiet",
+                    "Empfohlener maximaler Luftvolumenstrom"),
+    "fans": ("Fans", "Ventilateurs", "Ventilatoren", "Ventilatoren"),
+    "length": ("Length", "Longueur", "Lengte", "Länge"),
+    "width": ("Width", "Largeur", "Breedte", "Breite"),
+    "height": ("Height", "Hauteur", "Hoogte", "Höhe"),
+    "weight": ("Weight", "Poids", "Gewicht", "Gewicht"),
+    "document": ("Document", "Document", "Document", "Dokument"),
+}
+
+
+def sheet_caption(key, lid):
+    """A caption in language `lid` (1 to 4); a sheet of every language (0) names it in each."""
+    texts = SHEET_CAPTIONS[key]
+    if 1 <= lid <= 4:
+        return texts[lid - 1]
+    return " / ".join(dict.fromkeys(texts))
+
+
+def sheet_number(v):
+    """A figure as the documents print it: whole, or with a decimal comma."""
+    v = float(v)
+    return str(round(v)) if abs(v - round(v)) < 1e-9 else f"{v:.1f}".replace(".", ",")
+
+
+def _number(text):
+    try:
+        return float(str(text).replace(",", "."))
+    except (TypeError, ValueError):
+        return None
+
+
+def model_figures(db, range_name):
+    """Each model's figures as its data sheet prints them, in the order of the model table:
+    model -> {"designation", "article", "airflow": (least, largest) m³/h, "length", "width",
+    "height" (mm), "weight" (kg)}, from the model table's airflow range and the first unit
+    article's row of the price table (a figure it lacks is None)."""
+    out = {}
+    if not db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='HR'").fetchone():
+        return out
+    units = {}
+    for code, model in certificates.unit_codes(db, range_name):
+        units.setdefault(model.upper(), code)
+    cols = {r[1].upper() for r in db.execute('PRAGMA table_info("prix")')}
+    for model, dmin, dmax in db.execute("SELECT MODELE, DEBITMIN, DEBITMAX FROM HR ORDER BY rowid").fetchall():
+        if model in out:
+            continue
+        f = {"designation": f"{range_name} {''.join(c for c in model if c.isdigit())}",
+             "article": units.get(model.upper()), "airflow": (_number(dmin), _number(dmax))}
+        row = {}
+        if f["article"]:
+            want = [c for c in ("LONG", "LARG", "HAUT", "POIDS") if c in cols]
+            row = dict(zip(want, db.execute(f"SELECT {', '.join(want)} FROM prix WHERE CODEID=?",
+                                            (f["article"],)).fetchone()))
+        for key, col in (("length", "LONG"), ("width", "LARG"), ("height", "HAUT"), ("weight", "POIDS")):
+            f[key] = _number(row.get(col)) or None
+        out[model] = f
+    return out
+
+
+def _airflow_text(f, with_litres=True):
+    lo, hi = f["airflow"]
+    if hi is None:
+        return None
+    m3h = f"{sheet_number(lo)} - {sheet_number(hi)}" if lo is not None else sheet_number(hi)
+    if not with_litres:
+        return m3h
+    ls = (f"{sheet_number(round(lo / 3.6))} - {sheet_number(round(hi / 3.6))}" if lo is not None
+          else sheet_number(round(hi / 3.6)))
+    return f"{m3h} m³/h ({ls} l/s)"
+
+
+def datasheet_pdf(range_name, figures, model, lid, name):
+    """A data sheet: a model's figures, or (model empty) the range's table of every model, with
+    the captions of its language (each language's for a sheet of every language) and the
+    document's own name at its foot."""
+    if model:
+        f = figures[model]
+        text = [f"{f['designation']} - {sheet_caption('sheet', lid)}", "", f"{sheet_caption('model', lid)}: {model}"]
+        if f.get("article"):
+            text.append(f"{sheet_caption('article', lid)}: {f['article']}")
+        if f.get("recommended"):
+            text.append(f"{sheet_caption('recommended', lid)}: {sheet_number(f['recommended'])} m³/h")
+        elif _airflow_text(f):
+            text.append(f"{sheet_caption('airflow', lid)}: {_airflow_text(f)}")
+        if f.get("fans"):
+            text.append(f"{sheet_caption('fans', lid)}: {f['fans']}")
+        for key, unit in (("length", "mm"), ("width", "mm"), ("height", "mm"), ("weight", "kg")):
+            if f.get(key):
+                text.append(f"{sheet_caption(key, lid)}: {sheet_number(f[key])} {unit}")
+    else:
+        text = [f"{range_name} - {sheet_caption('sheet', lid)}", ""]
+        # The table's columns: those of the figures the range's models have.
+        have = lambda key: any(f.get(key) for f in figures.values())  # noqa: E731
+        columns = [("model", lambda lang: sheet_caption("model", lang), lambda m, f: m)]
+        if have("recommended"):
+            columns.append(("recommended", lambda lang: sheet_caption("recommended", lang) + " (m³/h)",
+                            lambda m, f: sheet_number(f["recommended"])))
+        else:
+            columns.append(("airflow", lambda lang: sheet_caption("airflow", lang) + " (m³/h)",
+                            lambda m, f: _airflow_text(f, False) or "-"))
+        if have("fans"):
+            columns.append(("fans", lambda lang: sheet_caption("fans", lang), lambda m, f: str(f["fans"])))
+        if have("length") or have("width") or have("height"):
+            columns.append(("dimensions", lambda lang: SHEET_DIMENSIONS[lang - 1] + " (mm)",
+                            lambda m, f: " x ".join(sheet_number(f[k]) if f.get(k) else "-"
+                                                    for k in ("length", "width", "height"))))
+        if have("weight"):
+            columns.append(("weight", lambda lang: sheet_caption("weight", lang) + " (kg)",
+                            lambda m, f: sheet_number(f["weight"]) if f.get("weight") else "-"))
+        for lang in ([lid] if 1 <= lid <= 4 else [1, 2, 3, 4]):
+            text.append(" | ".join(c[1](lang) for c in columns))
+        text.append("")
+        for m, f in figures.items():
+            text.append(" | ".join(c[2](m, f) for c in columns))
+    text += ["", f"{sheet_caption('document', lid)}: {name}"]
+    return one_page_pdf([part for line in text for part in _wrapped(line)], 11, 16)
+
+
+def _wrapped(line, width=86):
+    """A line cut at its " / " separators (a caption in every language) to fit the page width,
+    the continuation indented."""
+    out = []
+    while len(line) > width and " / " in line[:width]:
+        cut = line[:width].rindex(" / ")
+        out.append(line[:cut + 2])
+        line = "    " + line[cut + 3:]
+    return out + [line]
+
+
+# The dimension columns' caption of the range table, languages 1 to 4.
+SHEET_DIMENSIONS = ("L x W x H", "L x l x H", "L x B x H", "L x B x H")
 
 
 def write(path, text):
@@ -293,12 +433,12 @@ def main():
         write(os.path.join(repo, "data", "Drawings", a.program, name + ".svg"), svg)
     for code, svg in (t.plans() if hasattr(t, "plans") else []):
         write(os.path.join(repo, "data", "Drawings", a.program, code + ".svg"), svg)
+    figures = t.datasheet_figures(db) if hasattr(t, "datasheet_figures") else model_figures(db, t.RANGE)
     for model, lid, name in getattr(t, "DATASHEETS", []):
         path = os.path.join(repo, "data", "Cata", a.program, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
-            f.write(one_page_pdf([f"{t.RANGE} datasheet", f"Model: {model or 'every model'}",
-                                  f"Language: {lid or 'every language'}", name]))
+            f.write(datasheet_pdf(t.RANGE, figures, model, lid, name))
 
 
 if __name__ == "__main__":

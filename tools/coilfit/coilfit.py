@@ -227,8 +227,8 @@ def argument(idx, out, fit, row, glide):
     """The temperature at which a fit is judged against a table row. A liquid-side fit is a
     function of the liquid's own temperature: the table's liquid of a blend is the bubble
     point at the dew pressure of T_C, at T_C - glide_K, so that is its argument (the library
-    evaluates such a fit at T, or at D = T - G, as the liquid's temperature). A vapour-side
-    fit takes T_C."""
+    evaluates such a fit at the liquid's temperature: D = T - G for the saturated liquid, TL
+    for the liquid enthalpy at TL). A vapour-side fit takes T_C."""
     t = row["T_C"]
     if out in LIQUID_OUTPUTS:
         return t - row["glide_K"]

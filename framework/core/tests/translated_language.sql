@@ -666,6 +666,10 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9543', 'la velocidad d
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9544', 'la pérdida de carga del fluido');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9930', 'Agua');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9931', 'Aire de entrada');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9567', 'T° salida del líquido');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9568', 'T° entrada del vapor');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9569', 'T° línea de líquido');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9570', 'T° salida del vapor');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9100', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9101', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9102', '');
@@ -703,6 +707,9 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9560', '%1 debe ser me
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9561', '%1 debe ser menor que %2 °C (%3 menos el deslizamiento de temperatura del refrigerante de %4 K y %5).');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9562', '%1 es demasiado alta para este condensador: la pérdida de carga del refrigerante en la batería reduce su temperatura de condensación. Introduzca un valor más bajo.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9563', '%1 es demasiado baja para este evaporador: la pérdida de carga del refrigerante en la batería eleva su temperatura de evaporación. Introduzca un valor más alto.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9564', 'el subenfriamiento de %1 K');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9565', 'el sobrecalentamiento de %1 K');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9566', 'la temperatura de condensación de %1 °C');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9080', 'Accionamiento de velocidad variable');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9081', 'Accionamiento de varias velocidades');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9082', 'Recuperativo (intercambiador de placas a contracorriente)');

@@ -27,6 +27,17 @@ struct RefrigerantSet {
 
 #include "refrigerant_sets.inc"
 
+// Every liquid-side fit (outputs 1 to 4 and 11) is a function of the liquid's own temperature
+// (tools/coilfit): the saturated liquid of a blend lies one glide below its dew temperature, so
+// those fits take D = T - glide for every set, also for the sets whose map marks them at T
+// (R404A, R407C and R410A); with no glide D is T. Evaluated at T, the saturated liquid of
+// R407C at a 5 degC dew point was the liquid at 5 degC instead of at its -1,2 degC bubble point
+// (8,8 kJ/kg more), and an evaporator's refrigerant flow came out about 5 % low.
+bool LiquidSide(int output) { return (output >= 1 && output <= 4) || output == 11; }
+double ArgumentOf(const RefrigerantFit& f, int output, double t, double d) {
+  return f.atD || LiquidSide(output) ? d : t;
+}
+
 double Poly(const double* c, int n, double x) {
   double v = 0;
   for (int i = n - 1; i >= 0; --i) v = v * x + c[i];
@@ -155,7 +166,7 @@ double GetFluidProperties(int refrigerant, double tLiquid, double t, int /*oilTy
     const double glide = Evaluate(s.out[14], t);
     *out[14] = glide;
     const double d = t - glide;
-    auto at = [&](int o) { return s.out[o].atD ? d : t; };
+    auto at = [&](int o) { return ArgumentOf(s.out[o], o, t, d); };
     for (int o : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13}) *out[o] = Evaluate(s.out[o], at(o));
     *out[12] = Evaluate(s.out[11], tLiquid);
     const RefrigerantFit& lat = s.out[9];
@@ -261,7 +272,7 @@ bool RefrigerantPropertiesHold(int refrigerant, double tLiquid, double t, bool w
   const double d = t - Evaluate(s.out[14], t);
   for (int o : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
     if (o == 13 && !withSlope) continue;
-    if (!within(s.out[o], s.out[o].atD ? d : t)) return false;
+    if (!within(s.out[o], ArgumentOf(s.out[o], o, t, d))) return false;
   }
   // the liquid enthalpy at the liquid temperature is output 11's fit at TL
   return within(s.out[11], tLiquid);

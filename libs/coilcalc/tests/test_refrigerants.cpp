@@ -29,10 +29,9 @@ RefrigerantProps Props(int index, double tl, double t) {
   return p;
 }
 
-// The saturation temperature at which a set evaluates its liquid-side fits at the liquid
-// temperature tLiquid: T itself for sets 1 to 14, else the T whose D = T - G(T) is tLiquid.
+// The saturation (dew) temperature whose saturated liquid is at tLiquid: the T whose bubble
+// point D = T - G(T) is tLiquid (tLiquid itself without a glide).
 double SaturationForLiquid(int index, double tLiquid) {
-  if (index <= 14) return tLiquid;
   double t = tLiquid;
   for (int i = 0; i < 50; ++i) t = tLiquid + Props(index, 0, t).glide;
   return t;
@@ -86,9 +85,35 @@ TEST(Refrigerants, SetsOfThePart) {
     else EXPECT_NEAR(a.liquidEnthalpy, 200000.0, 200.0) << idx;
     EXPECT_NEAR(a.liquidEnthalpyAtTL, a.liquidEnthalpy, 1e-6 * a.liquidEnthalpy) << idx;
   }
-  const double r407c = Props(9, 0, 0).liquidEnthalpy;
-  EXPECT_GE(r407c, 199800.0);
-  EXPECT_LE(r407c, 200200.0);
+  // at a 0 degC dew point the saturated liquid of R407C is the bubble liquid of that pressure,
+  // 6,3 K colder: 191 173 J/kg in its table
+  EXPECT_NEAR(Props(9, 0, 0).liquidEnthalpy, 191173.2, 500.0);
+}
+
+// The saturated liquid at a dew temperature T is the tables' liquid of that pressure (its
+// bubble point, one glide below), for every refrigerant with a glide: the enthalpy an
+// evaporator's inlet vapour fraction takes. With the liquid fits of R404A, R407C and R410A
+// taken at T it was the liquid at T itself (R407C: 8,8 kJ/kg more at 5 degC).
+TEST(Refrigerants, SaturatedLiquidOfABlendLiesAtItsBubblePoint) {
+  // the blends with a glide of some kelvins (a smaller one is within the fits' own error)
+  for (int idx : {9, 16, 18, 21, 22, 26, 27, 29}) {
+    const auto table = ReadTable(idx);
+    ASSERT_FALSE(table.empty()) << idx;
+    for (double t : {-10.0, 5.0, 20.0, 40.0, 50.0}) {
+      const RefrigerantProps p = Props(idx, t, t);
+      const double hL = coiltest::TableValue(table, "hL", t);
+      // the enthalpy of the liquid over the glide: what the dew point's liquid would add
+      const double glideEnthalpy = coiltest::TableValue(table, "cpL", t) * coiltest::TableValue(table, "glide_K", t);
+      ASSERT_GT(glideEnthalpy, 3000) << idx;
+      EXPECT_NEAR(p.liquidEnthalpy, hL, 0.3 * glideEnthalpy) << "index " << idx << " at " << t << " degC";
+      // the liquid line's enthalpy at the bubble temperature is that same liquid
+      const RefrigerantProps q = Props(idx, t - p.glide, t);
+      EXPECT_NEAR(q.liquidEnthalpyAtTL, p.liquidEnthalpy, 1e-9 * p.liquidEnthalpy) << idx;
+      // and the latent heat adds up to the tables' vapour
+      EXPECT_NEAR(p.liquidEnthalpy + p.latentHeat, coiltest::TableValue(table, "hV", t), 0.3 * glideEnthalpy)
+          << "index " << idx << " at " << t << " degC";
+    }
+  }
 }
 
 // The glide at 0 degC: the listed fits' constant term, except for R455A, R454A and R454C, whose

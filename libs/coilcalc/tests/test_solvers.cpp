@@ -179,6 +179,27 @@ TEST(Physics, Evaporator) {
   EXPECT_EQ(r.headerText, "22/28");     // liquid side, then suction side
 }
 
+// An evaporator on a blend (R407C, glide 6,2 K at 5 degC): the refrigerant flow times the
+// tables' enthalpy change (the liquid line at 50 degC less the condensing glide and 3 K
+// subcooling in, the vapour 5 K superheated out) is the capacity. It came out about 5 % low
+// while the saturated liquid was taken at the dew temperature.
+TEST(Physics, EvaporatorOnABlend) {
+  CoilArgs a = Evaporator();
+  a.fluid = 9;
+  a.tCondensation = 50;
+  CoilResults r;
+  ASSERT_EQ(RateFlowUnknown(a, r, false, false), 0);
+  const auto table = coiltest::ReadTable(9);
+  // the liquid line: the bubble liquid at 50 degC (dew) less 3 K at the liquid's specific heat
+  const double hLine = coiltest::TableValue(table, "hL", 50) - 3 * coiltest::TableValue(table, "cpL", 50);
+  const double dh = VapourEnthalpy(table, 5, 5) - hLine;
+  EXPECT_NEAR(r.fluidFlowRate * dh, r.nominalCapacity + r.frostDuty, 0.02 * r.nominalCapacity);
+  // the fraction flashed at the valve: from the liquid line to the bubble liquid at 5 degC dew
+  const double flash = (hLine - coiltest::TableValue(table, "hL", 5)) /
+                       (coiltest::TableValue(table, "hV", 5) - coiltest::TableValue(table, "hL", 5));
+  EXPECT_NEAR(r.inletVaporFraction, flash, 0.015);
+}
+
 TEST(Physics, Condenser) {
   const CoilArgs a = Condenser();
   CoilResults r;

@@ -113,9 +113,12 @@ void PrintBatteriePDF(kv::eco::DocContext& ctx, const CoilBlockValues& v, int st
     } else if (mode == 3 || mode == 4) {
         const bool cond = mode == 3;
         r.row(156, T(cond ? "txt0160" : "txt0159"), fx(a.r_TEVAPORATIONORCONDENSATION, 8, 1), QStringLiteral("°C"));
-        // The library returns these two as temperatures: the page shows them in °C.
-        r.row(164, T("txt0204"), fx(a.r_FLUIDSUBCOOLING, 8, 1), QStringLiteral("°C"));
-        r.row(172, T(cond ? "txt0205" : "txt0206"), fx(a.r_FLUIDSUPERHEATING, 8, 1), QStringLiteral("°C"));
+        // The library returns these two as temperatures: the page captions and shows them as
+        // temperatures, as the screen does.
+        r.row(164, T(cond ? kv::TxtLiquidOutletTemperature : kv::TxtLiquidLineTemperature), fx(a.r_FLUIDSUBCOOLING, 8, 1),
+              QStringLiteral("°C"));
+        r.row(172, T(cond ? kv::TxtVapourInletTemperature : kv::TxtVapourOutletTemperature),
+              fx(a.r_FLUIDSUPERHEATING, 8, 1), QStringLiteral("°C"));
         r.row(180, T(cond ? "txt0207" : "txt0208"), fx(a.r_EVAPORATIONORCONDENSATIONPRESSURE, 8, 2), QStringLiteral("kPa"));
     }
     p.PosCourante() = p.PosBloc() = start + 200;

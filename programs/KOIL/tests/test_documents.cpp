@@ -192,10 +192,11 @@ TEST(KoilDocuments, RowsAndKeysOfEachDuty)
     auto T = [&](const char* k) { return keys.T(k); };
     const Case cases[] = {
         {1, {T("txt0179"), "l/h", "7,0 / 12,0"}, {T("txt0171"), T("txt0202"), T("txt0203"), T("txt0159"), T("txt0160"), "kg/h"}},
-        {2, {T("txt0171"), T("txt0202"), T("txt0203"), "75,00", "4,20", "l/h"}, {T("txt0159"), T("txt0204")}},
-        {3, {T("txt0160"), T("txt0205"), T("txt0207"), T("txt0204"), "345,67", "kg/h", "1234,56", "41,5"},
-         {T("txt0171"), T("txt0179"), T("txt0159"), T("txt0206")}},
-        {4, {T("txt0159"), T("txt0206"), T("txt0208"), T("txt0171"), "kg/h"}, {T("txt0160"), T("txt0179")}},
+        {2, {T("txt0171"), T("txt0202"), T("txt0203"), "75,00", "4,20", "l/h"}, {T("txt0159"), T("txt9569")}},
+        {3, {T("txt0160"), T("txt9568"), T("txt0207"), T("txt9567"), "345,67", "kg/h", "1234,56", "41,5"},
+         {T("txt0171"), T("txt0179"), T("txt0159"), T("txt9570"), T("txt0204"), T("txt0205")}},
+        {4, {T("txt0159"), T("txt9570"), T("txt9569"), T("txt0208"), T("txt0171"), "kg/h"},
+         {T("txt0160"), T("txt0179"), T("txt0204"), T("txt0206")}},
     };
     for (const Case& c : cases) {
         DocRun d;
@@ -205,7 +206,7 @@ TEST(KoilDocuments, RowsAndKeysOfEachDuty)
         for (const QString& s : c.shown) EXPECT_TRUE(t.contains(s)) << c.mode << " shows " << s.toStdString();
         for (const QString& s : c.hidden) EXPECT_FALSE(t.contains(s)) << c.mode << " hides " << s.toStdString();
         if (c.mode >= 3) {
-            // Subcooling and superheating in °C on this page.
+            // The liquid-side and vapour-side temperatures in °C on this page.
             EXPECT_TRUE(t.contains(QStringLiteral("3,0\n°C")) || t.contains(QStringLiteral("3,0 °C"))) << t.toStdString();
         }
     }

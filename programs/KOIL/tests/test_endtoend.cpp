@@ -136,12 +136,18 @@ TEST(KoilEndToEnd, ADirectExpansionAirInletTheRefrigerantCannotReachNamesTheFiel
             continue;
         }
         ASSERT_EQ(k.messages.size(), 1) << k.messages.join("|").toStdString();
-        // English: the figures and the wording as the user reads them, the captions of the form
+        // English: the figures and the wording as the user reads them, the captions of the form;
+        // the superheat or subcooling, on the special-coil panel the form does not show, by its
+        // meaning and the value it takes
+        ASSERT_FALSE(margin->isVisibleTo(&f));
+        const QString hidden = QString::fromLatin1(c.duty == 3 ? "the superheat of %1 K" : "the subcooling of %1 K")
+                                   .arg(QString::fromLatin1(c.margin));
         const QString expected = QString::fromUtf8(c.message)
                                      .replace("%1", caption(f.Label4))
                                      .replace("%3", caption(f.Label6))
-                                     .replace("%4", caption(f.findChild<QLabel*>(margin->objectName() + "_cap")));
+                                     .replace("%4", hidden);
         EXPECT_EQ(k.messages[0], expected);
+        EXPECT_FALSE(k.messages[0].contains(caption(f.findChild<QLabel*>(margin->objectName() + "_cap"))));
         EXPECT_FALSE(k.messages[0].contains(k.text("txt0185")));
         EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
         EXPECT_EQ(f.focusWidget(), f.Edit4);

@@ -489,6 +489,19 @@ TEST(KoilCall, AnImpossibleDutyNamesItsFieldAndIsNeverCalculated)
          order("txt9211", [](F& f) { return f.Label6; }, [](F& f) { return f.Label4; }), [](F& f) { return f.Edit6; }},
         {"evaporating above the air", 3, type([](F& f) { return f.Edit6; }, "35"),
          order("txt9212", [](F& f) { return f.Label6; }, [](F& f) { return f.Label4; }), [](F& f) { return f.Edit6; }},
+        // the condensing temperature (50 °C) is on the hidden special-coil panel: the shown
+        // evaporating temperature takes the message, naming the other by its value
+        {"evaporating above the hidden condensing temperature", 3,
+         [](F& f) {
+             f.Edit4->clear();
+             typeKeys(f.Edit4, QStringLiteral("70"));
+             f.Edit6->clear();
+             typeKeys(f.Edit6, QStringLiteral("55"));
+         },
+         [](Armed& a) {
+             return a.text("txt9212").arg(captionOf(a.f().Label6), a.text("txt9566").arg(QStringLiteral("50")));
+         },
+         [](F& f) { return f.Edit6; }},
     };
     for (const Case& c : cases) {
         k.duty(c.duty);

@@ -123,9 +123,9 @@ TEST(VentraHsQuotation, PdfJobTakesTheFormsChoicesAndTheDiscountFactor) {
 TEST(VentraHsQuotation, DatasheetOfTheModelAndLanguageBesideEveryKind) {
     struct Case {
         int kind, langue;
-        const char* sheet; // the first line of the copied datasheet's text
+        const char* sheet; // the document the copied datasheet names at its foot
     };
-    for (const Case c : {Case{0, 1, "Model: every model"}, Case{1, 2, "Model: VTHS12"}, Case{2, 3, "Model: every model"}}) {
+    for (const Case c : {Case{0, 1, "VENTRA_HS.pdf"}, Case{1, 2, "VTHS12_fr.pdf"}, Case{2, 3, "VENTRA_HS.pdf"}}) {
         Quotation q;
         q.pr.dm().settings().writeInteger("Commun\\User", "Languageid", c.langue);
         q.pr.dm().settings().writeBool("Commun\\User", "Add_CSV_file", false);

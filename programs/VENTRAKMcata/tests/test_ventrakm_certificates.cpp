@@ -118,6 +118,17 @@ TEST(VentraKmCertificates, InformationSheetTableByTypologyAndSoundByThermalClass
     EXPECT_TRUE(d.pr.dialogs.seen.isEmpty()) << d.pr.dialogs.seen.join("\n").toStdString();
 }
 
+TEST(VentraKmCertificates, AFreshFormIsOfTheStandardThermalClassAndItsSheetPrintsTheCasingSound) {
+    // The user opens a size and prints without touching the insulation class: the class shown
+    // is T3/TB2 and the sheet prints that class's casing sound, not an empty row.
+    Docs d;
+    d.fourTypologies();
+    EXPECT_EQ(d.f->wwRadioGroupT2TB2->itemIndex(), 0);
+    d.articleCode("040000");
+    const QString t = sheet(d, "lot6_fresh.pdf", [](BlockPrinter& b) { b.PrintCertificatLOT6PDF(10); });
+    EXPECT_EQ(after(t, d.T("txt0742") + " (dBA)").section(' ', -1), QString("52")) << t.toStdString();
+}
+
 TEST(VentraKmCertificates, TypologyTablesDrawnDirectlyFollowTheOpenedRow) {
     Docs d;
     d.fourTypologies();

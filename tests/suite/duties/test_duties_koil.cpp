@@ -3,7 +3,7 @@
 // kept; inlet and outlet in the wrong order for the duty are refused at Calculate; each with one
 // message naming the field, nothing calculated or printable from it; a decimal airflow in l/s is
 // converted and rounded without a message at each keystroke; a condenser refuses an air inlet
-// not colder than its subcooled liquid, naming the bound.
+// not colder than its subcooled liquid, naming the bound and the subcooling it takes.
 #include "DutyWalk.h"
 
 #include <KoilProfile.h>
@@ -208,9 +208,16 @@ TEST(DutyInputs, KoilCondenserRefusesAnAirInletNotColderThanTheSubcooledLiquid) 
                 w.fail(QStringLiteral("said \"%1\" instead of one message").arg(said.join(u'|')));
                 continue;
             }
-            const QString air = named(form->Label4), subcooling = named(form->findChild<QLabel*>("Edit12_cap"));
+            // the subcooling's field is on the special-coil panel, which the form does not show:
+            // the message names the subcooling by its meaning and the 2 K it takes, never by the
+            // hidden field's caption
+            const QString air = named(form->Label4), subcooling = dm.Text(QStringLiteral("txt9564")).arg(QStringLiteral("2"));
+            const QString hidden = named(form->findChild<QLabel*>("Edit12_cap"));
+            if (form->Edit12->isVisible()) w.fail(QStringLiteral("the subcooling's field is shown"));
             if (!said[0].startsWith(air) || !said[0].contains(named(form->Label6)) || !said[0].contains(subcooling))
-                w.fail(QStringLiteral("the message does not name the air inlet, the condensing temperature and the subcooling: ") + said[0]);
+                w.fail(QStringLiteral("the message does not name the air inlet, the condensing temperature and the subcooling of 2 K: ") + said[0]);
+            if (said[0].contains(hidden))
+                w.fail(QStringLiteral("the message names the hidden field \"%1\": %2").arg(hidden, said[0]));
             if (said[0].contains(dm.Text(QStringLiteral("txt0185"))))
                 w.fail(QStringLiteral("the general calculation error: ") + said[0]);
             // the bound the message names, against the tables' bubble point less the subcooling

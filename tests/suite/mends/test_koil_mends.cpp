@@ -2,12 +2,15 @@
 // calculates once; Return on the calculation's message closes the message and calculates
 // nothing more; an airflow beyond the coil's face is refused naming its field, with the face's
 // limit in the unit shown, and nothing of it is shown or printed; a field's own message on the
-// special-coil panel leaves the panel open with every value typed on it.
+// special-coil panel leaves the panel open with every value typed on it; a condenser's and an
+// evaporator's refrigerant temperatures are shown and printed as temperatures, and their
+// refrigerant flow agrees with the saturation tables.
 #include <FanMenus.h>
 #include <DutyWalk.h>
 
 #include <KvNumber.h>
 #include <KvSettings.h>
+#include <PdfCheck.h>
 #include <sqlite3.h>
 
 #include <cmath>
@@ -304,6 +307,149 @@ TEST(KoilMends, ReturnOnTheCalculationsMessageClosesItAndCalculatesNoMore) {
     EXPECT_TRUE(r.ok()) << r.report();
     EXPECT_FALSE(text.isEmpty());
     EXPECT_EQ(messages.shown, 1) << text.toStdString();
+}
+
+namespace {
+
+// The saturated states of the refrigerant tables (tools/coilfit/data, the property library's
+// figures): R134a and R407C at a dew temperature, the liquid at the bubble point of that
+// pressure. A reference of their own for what the coil's refrigerant side shows.
+struct Saturated {
+    double glide, cpL, cpV, hL, hV; // K, J/(kg K), J/kg
+};
+const Saturated kR134a40{0, 1498.411, 1144.508, 256409.3, 419428.5};
+const Saturated kR407C40{5.093971, 1608.108, 1301.848, 252165.6, 424434.4};
+const Saturated kR134a05{0, 1355.156, 920.5946, 206752.2, 401492.3};
+const Saturated kR134a50{0, 1566.148, 1246.06, 271623.2, 423437};
+const Saturated kR407C05{6.152423, 1411.632, 985.7769, 198367.8, 411752.9};
+const Saturated kR407C50{4.669616, 1718.492, 1473.922, 269197.5, 426046.8};
+
+double shownNumber(koil::TFrm_detail_batteries* form, const char* label) {
+    return kv::strToFloatDef(shownText(form, label).trimmed(), std::nan(""));
+}
+
+// The result panel's row of a refrigerant temperature: caption, figure, unit.
+struct Row {
+    QString caption, value, unit;
+};
+Row shownRow(koil::TFrm_detail_batteries* form, const char* label) {
+    const QString l = QString::fromLatin1(label);
+    auto text = [&](const QString& n) { return form->L.value(n) ? form->L.value(n)->text().trimmed() : QString(); };
+    QString caption = text(l);
+    while (caption.endsWith(u':')) caption.chop(1);
+    return {caption.trimmed(), text(l + u'b'), text(l + u'c')};
+}
+
+// The PDF's text holds a caption and its figure on one row: the figure follows the caption
+// within the next few pieces of text.
+bool pdfShowsRow(const QString& text, const QString& caption, const QString& value) {
+    for (qsizetype at = text.indexOf(caption); at >= 0; at = text.indexOf(caption, at + 1)) {
+        const QString after = text.mid(at + caption.size(), 80);
+        if (after.contains(value)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A condenser (R134a and the blend R407C at 40 °C) and an evaporator (R134a and R407C at 5 °C)
+// rated on the run tree: the two refrigerant rows the library fills with the liquid-side and the
+// vapour-side temperatures show those temperatures in °C under captions that say they are
+// temperatures (they read "Subcooling 38,0 °C" and "Inlet superheat 95,0 °C"), on the screen and
+// on the printed coil page alike. The figures are held against the saturation tables: the
+// liquid at the bubble point less the 2 K (3 K) subcooling, the vapour at the dew point plus
+// the 55 K (5 K) superheat. The refrigerant mass flow times the tables' enthalpy change
+// (saturated states, the superheat and subcooling at the saturated specific heats) gives the
+// capacity shown: the R407C evaporator's flow lay 5 % below it.
+TEST(KoilMends, TheRefrigerantsTemperaturesAreShownAndPrintedAsTemperatures) {
+    struct Case {
+        int duty;
+        const char *coil, *refrigerant, *saturation, *air, *humidity;
+        Saturated sat;  // at the saturation temperature of the duty
+        Saturated line; // evaporating: at the condensing temperature of the liquid line
+        double liquid, vapour; // °C the rows must show
+    };
+    const Case cases[] = {
+        {2, "YC 7-4", "R134a", "40", "25", "40", kR134a40, kR134a40, 40 - 0 - 2, 40 + 55},
+        {2, "YC 7-4", "R407C", "40", "25", "40", kR407C40, kR407C40, 40 - 5.093971 - 2, 40 + 55},
+        {3, "YC 7-4DX", "R134a", "5", "27", "50", kR134a05, kR134a50, 50 - 3, 5 + 5},
+        {3, "YC 7-4DX", "R407C", "5", "27", "50", kR407C05, kR407C50, 50 - 4.669616 - 3, 5 + 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.refrigerant) + (c.duty == 2 ? " condensing" : " evaporating"));
+        ProgramSession s(QStringLiteral("KOIL"), program());
+        auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
+        ASSERT_NE(form, nullptr);
+        kv::TDM1& dm = s.dm();
+        const QString pdf = s.outDir() + QStringLiteral("/koil-refrigerant.pdf");
+        Row liquid, vapour;
+        double capacity = 0, massFlow = 0;
+        const LoopResult r = runInApplicationLoop([&](Walk& w) {
+            duties::MessageWatch messages;
+            w.step(QStringLiteral("the refrigerant duty, a catalogue coil and its conditions"));
+            tick(w, form->wwRadioGroup1->button(c.duty));
+            choose(w, form->JvDBLookupCombo1, QString::fromLatin1(c.coil));
+            choose(w, form->ComboBox2, QString::fromLatin1(c.refrigerant));
+            const std::pair<const char*, const char*> inputs[] = {{"Edit33", "0"},           {"Edit32", "3600"},
+                                                                  {"Edit4", c.air},          {"Edit5", c.humidity},
+                                                                  {"Edit6", c.saturation}};
+            for (const auto& [name, value] : inputs)
+                typeInto(w, duties::named<QLineEdit>(w, form, QString::fromLatin1(name)), QString::fromLatin1(value));
+            w.step(QStringLiteral("calculated"));
+            click(w, form->BitBtn2);
+            if (const QStringList said = messages.take(); !said.isEmpty()) w.fail(QStringLiteral("said ") + said.join(u'|'));
+            if (!form->PanelResultat->isVisible()) return w.fail(QStringLiteral("no result"));
+            liquid = shownRow(form, "Label87");
+            vapour = shownRow(form, "Label88");
+            capacity = shownNumber(form, "Label72b");
+            massFlow = shownNumber(form, "Label84b");
+            w.step(QStringLiteral("printed"));
+            whenModal<kv::quotation::QuotationFormBase>(w, QStringLiteral("the quotation form"), [&](kv::quotation::QuotationFormBase* q) {
+                typeInto(w, named<QLineEdit>(w, q, QStringLiteral("Edit7")), QStringLiteral("3 months")); // the validity
+                fanwalk::whenSaveDialog(w, pdf);
+                click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
+            });
+            click(w, form->findChild<QPushButton*>(QStringLiteral("BitBtnPrint")));
+        });
+        ASSERT_TRUE(r.ok()) << r.report();
+
+        for (const auto& [row, expected, what] : {std::tuple{liquid, c.liquid, "liquid"}, std::tuple{vapour, c.vapour, "vapour"}}) {
+            SCOPED_TRACE(what);
+            // a temperature in °C, captioned as a temperature, never as a subcooling or superheat
+            EXPECT_EQ(row.unit, QStringLiteral("°C"));
+            EXPECT_NEAR(kv::strToFloatDef(row.value, -999), expected, 0.06) << row.value.toStdString();
+            EXPECT_TRUE(row.caption.contains(QStringLiteral("temperature"), Qt::CaseInsensitive)) << row.caption.toStdString();
+            for (const char* key : {"txt0204", "txt0205", "txt0206"})
+                EXPECT_NE(row.caption, dm.Text(QString::fromLatin1(key))) << row.caption.toStdString();
+        }
+        EXPECT_NE(liquid.caption, vapour.caption);
+
+        Walk read;
+        const QString text = fanwalk::writtenPdf(read, pdf);
+        ASSERT_TRUE(read.failures.isEmpty()) << read.failures.join(u'\n').toStdString();
+        // the page says what the screen says, and no subcooling or superheat in °C
+        EXPECT_TRUE(pdfShowsRow(text, liquid.caption, liquid.value)) << text.toStdString();
+        EXPECT_TRUE(pdfShowsRow(text, vapour.caption, vapour.value)) << text.toStdString();
+        for (const char* key : {"txt0204", "txt0205", "txt0206"})
+            EXPECT_FALSE(text.contains(dm.Text(QString::fromLatin1(key)))) << key << "\n" << text.toStdString();
+        // and shows every caption whole, clear of its figure
+        for (const kvdoccheck::Violation& v : kvdoccheck::check(kvdoccheck::readPdf(pdf)))
+            ADD_FAILURE() << "page " << v.page << ": " << v.what.toStdString();
+
+        // the refrigerant side's heat from the tables' enthalpies at the shown mass flow (kg/h)
+        double dh = 0;
+        if (c.duty == 2) {
+            const double vapourIn = c.sat.hV + c.sat.cpV * (c.vapour - 40);
+            const double liquidOut = c.sat.hL - c.sat.cpL * 2;
+            dh = vapourIn - liquidOut;
+        } else {
+            const double vapourOut = c.sat.hV + c.sat.cpV * 5;
+            const double liquidIn = c.line.hL - c.line.cpL * 3;
+            dh = vapourOut - liquidIn;
+        }
+        const double tableCapacity = massFlow / 3600 * dh / 1000; // kW
+        EXPECT_NEAR(tableCapacity, capacity, 0.02 * capacity);
+    }
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

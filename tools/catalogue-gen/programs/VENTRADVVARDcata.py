@@ -226,14 +226,34 @@ CERTIFICATES = [
 ]
 
 
-def _unit_svg(hand, compact, zone=0):
+# Where the configuration form's pointer zones of the heaters lie on the unit drawing
+# (x0, x1, y0, y1) by hand and drawing (right A, right B, left A, left B): the post-heater's on
+# the supply outlet, the electric pre-heater's on the outdoor-air inlet. The pictures draw each
+# heater there.
+POST_HEATER_AT = ((256, 304, 131, 156), (264, 309, 134, 156), (10, 56, 131, 156), (8, 55, 134, 156))
+PRE_HEATER_AT = ((62, 124, 98, 110), (60, 130, 85, 96), (189, 250, 98, 110), (189, 256, 85, 96))
+
+
+def _heater_layer(stage, box, colour):
+    x0, x1, y0, y1 = box
+    return (f'<g class="heater {stage}"><rect x="{x0 + 1}" y="{y0 + 1}" width="{x1 - x0 - 2}" height="{y1 - y0 - 2}" '
+            f'fill="{colour}" stroke="#333"/></g>')
+
+
+def _unit_svg(hand, compact, zone=0, pre=0, post=0):
+    """The unit drawing of a hand and drawing layout, its zone marked, with its electric
+    pre-heater (`pre` 100 or 200) and post-heater (`post` 1, 2 hot water; 3, 4 electric)."""
     w, h = (314, 274) if compact else (318, 280)
+    col = (2 if hand else 0) + (0 if compact else 1)
+    heaters = _heater_layer("pre", PRE_HEATER_AT[col], "#f0ad4e") if pre else ""
+    if post:
+        heaters += _heater_layer("post", POST_HEATER_AT[col], "#d9534f" if post in (1, 2) else "#f0ad4e")
     mark = (f'<rect x="20" y="{20 + 22 * zone}" width="{w - 40}" height="18" fill="#ffd34d" stroke="#c90"/>'
             f'<text x="{w // 2}" y="{33 + 22 * zone}" font-family="Arial" font-size="10" text-anchor="middle">'
             f'{t("txt9961")} {zone}</text>') if zone else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
             f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
-            f'<line x1="4" y1="{h // 2}" x2="{w - 4}" y2="{h // 2}" stroke="#333" stroke-width="2"/>{mark}'
+            f'<line x1="4" y1="{h // 2}" x2="{w - 4}" y2="{h // 2}" stroke="#333" stroke-width="2"/>{heaters}{mark}'
             f'<text x="{w // 2}" y="{h - 10}" font-family="Arial" font-size="11" text-anchor="middle">'
             f'{RANGE} {pictures_hand(hand)}</text></svg>\n')
 
@@ -265,9 +285,11 @@ def drawings():
 
     for model, base, _, _, _, _ in SIZES:
         compact = model in ("ZURUv05", "RORIr08")
-        for n, hand, _, _, _, _, _ in unit_numbers(base):
+        for n, hand, _, _, pre, post, _ in unit_numbers(base):
+            heaters = f"{pre // 100}{post}" if pre or post else ""
             for zone in range(10):
-                add(n, zone, f"DVVU{hand}{'A' if compact else 'B'}_{zone}", 1706, _unit_svg(hand, compact, zone))
+                add(n, zone, f"DVVU{hand}{'A' if compact else 'B'}{heaters}_{zone}", 1706,
+                    _unit_svg(hand, compact, zone, pre, post))
         for n, group, item in connection_numbers(base):
             duct = (n % 20000 - base - CONNECTION_OFFSET[group] - item) // 50
             code = CONNECTION_CODES[item][duct]

@@ -56,6 +56,17 @@ OPTIONS = [
 # Datasheets: one for every model, one for the M4.
 DATASHEETS = [("", 0, "VENTRA_ORN.pdf"), ("VENTRA ORN M4", 0, "VENTRA_ORN_M4.pdf")]
 
+
+def datasheet_figures(_db):
+    """The data sheets' figures of the sizes: the chart's recommended maximum airflow (one fan's
+    limit times the size's fans) and the number of fans."""
+    out = {}
+    for size, (_code, _gmin, _gmax, limit) in zip(CHART, FANS):
+        n = NBREVENTILO.get(size, 1)
+        out[f"{RANGE} {size}"] = {"designation": f"{RANGE} {size}", "airflow": (None, None),
+                                  "recommended": limit * n, "fans": n}
+    return out
+
 DESCRIPTIONS = {"VENTRAORN": (
     "Modular air-handling unit VENTRA ORN from the catalogue.\n"
     "Double-skin panels of 30 mm, EC fans, coils, filters and dampers by module.\n"

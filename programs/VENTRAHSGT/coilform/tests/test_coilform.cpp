@@ -227,6 +227,33 @@ TEST_F(CoilForm, WaterAndInletAirInTheUsersLanguage)
     }
 }
 
+// A condenser's and an evaporator's refrigerant rows hold the liquid-side and vapour-side
+// temperatures in °C: in every language their captions name temperatures (not the subcooling
+// or superheat keys) and fit their labels whole.
+TEST_F(CoilForm, RefrigerantTemperatureCaptionsFitInEveryLanguage)
+{
+    for (int language = 1; language <= 4; ++language) {
+        env.dm().settings().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QString::number(language));
+        for (int item : {3, 4}) {
+            SCOPED_TRACE(std::to_string(language) + " / " + std::to_string(item));
+            open(item, [&](TFrm_HRzBA_batteries& f) {
+                for (const char* name : {"Label86", "Label87", "Label88", "Label89"}) {
+                    QLabel* l = f.L.value(QString::fromLatin1(name));
+                    ASSERT_NE(l, nullptr) << name;
+                    EXPECT_FALSE(l->text().trimmed().isEmpty()) << name;
+                    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                        << name << " \"" << l->text().toStdString() << "\" is cut";
+                    for (const char* key : {"txt0204", "txt0205", "txt0206"})
+                        EXPECT_NE(l->text().trimmed(), env.dm().Text(QString::fromLatin1(key)).trimmed()) << name;
+                }
+                EXPECT_EQ(f.L["Label87c"]->text(), QStringLiteral("°C"));
+                EXPECT_EQ(f.L["Label88c"]->text(), QStringLiteral("°C"));
+            });
+        }
+    }
+    env.dm().settings().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QStringLiteral("1"));
+}
+
 TEST_F(CoilForm, FixedAirOutletTemperatureAndEmptyOutletOfHeating)
 {
     RecordingCoilLibrary lib;
@@ -758,9 +785,13 @@ TEST_F(CoilForm, AnEvaporatorsAirInletMustBeWarmerThanTheSuperheatedRefrigerant)
             pressCalculate(f);
             if (*c.bound) {
                 ASSERT_EQ(env.messages.size(), 1) << env.messages.join("|").toStdString();
+                // the superheat is on the special-coil panel, hidden here: named by its value
+                ASSERT_FALSE(f.Edit8->isVisibleTo(&f));
                 EXPECT_EQ(env.messages[0], env.dm().Text("txt9547").arg(caption(f.Label4), QString::fromLatin1(c.bound),
                                                                        caption(f.Label6),
-                                                                       caption(f.findChild<QLabel*>("Edit8_cap"))));
+                                                                       env.dm().Text("txt9565").arg(c.superheat)));
+                EXPECT_FALSE(env.messages[0].contains(caption(f.findChild<QLabel*>("Edit8_cap"))))
+                    << env.messages[0].toStdString();
                 EXPECT_TRUE(env.messages[0].contains(caption(f.Label4))) << env.messages[0].toStdString();
                 EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
                 EXPECT_EQ(f.Edit4->text(), c.airIn); // what the user typed stays
@@ -895,7 +926,9 @@ TEST_F(CoilForm, ACondensersAirInletMustBeColderThanTheSubcooledLiquid)
             }
             ASSERT_EQ(env.messages.size(), 1) << env.messages.join("|").toStdString();
             const QString air = caption(f.Label4);
-            const QString cond = caption(f.Label6), sub = caption(f.findChild<QLabel*>("Edit12_cap"));
+            // the subcooling is on the special-coil panel, hidden here: named by its value
+            ASSERT_FALSE(f.Edit12->isVisibleTo(&f));
+            const QString cond = caption(f.Label6), sub = env.dm().Text("txt9564").arg(c.subcooling);
             const QString bound = QString::fromLatin1(c.bound), glide = QString::fromLatin1(c.glide);
             if (c.expect == PressureDrop) {
                 EXPECT_EQ(env.messages[0], env.dm().Text("txt9562").arg(air));
@@ -908,6 +941,8 @@ TEST_F(CoilForm, ACondensersAirInletMustBeColderThanTheSubcooledLiquid)
             }
             EXPECT_FALSE(env.messages[0].contains(failedText())) << env.messages[0].toStdString();
             EXPECT_TRUE(env.messages[0].contains(air)) << env.messages[0].toStdString();
+            EXPECT_FALSE(env.messages[0].contains(caption(f.findChild<QLabel*>("Edit12_cap"))))
+                << env.messages[0].toStdString();
             EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
             EXPECT_EQ(f.focusWidget(), f.Edit4);
             EXPECT_EQ(f.Edit4->text(), c.airIn); // what the user typed stays

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""The data sheets the catalogue programs copy beside a quotation hold the catalogue's own
+figures in the row's language: for every Documentation row, its file in the program's Cata
+folder names the model, its airflow range from the model table and its unit article's weight
+from the price table (the range's sheet: every model's range), with the captions of the row's
+language. Read back with pdftotext; the figures from the committed product databases."""
+import glob
+import os
+import sqlite3
+import subprocess
+import sys
+import unittest
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+# The data sheet's caption in languages 1 to 4; a sheet of every language (0) carries all four.
+SHEET = {1: "Data sheet", 2: "Fiche technique", 3: "Technische fiche", 4: "Datenblatt"}
+
+
+def load(files):
+    db = sqlite3.connect(":memory:")
+    # The suite's own collation of texts, as the programs' database layer registers it.
+    db.create_collation("UNI", lambda a, b: (a.lower() > b.lower()) - (a.lower() < b.lower()))
+    for f in files:
+        with open(f, encoding="utf-8") as h:
+            db.executescript(h.read())
+    return db
+
+
+def number(text):
+    try:
+        return float(str(text).replace(",", "."))
+    except (TypeError, ValueError):
+        return None
+
+
+def printed(v):
+    return str(round(v)) if abs(v - round(v)) < 1e-9 else f"{v:.1f}".replace(".", ",")
+
+
+def pdf_text(path):
+    return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True, check=True).stdout
+
+
+class Datasheets(unittest.TestCase):
+    def setUp(self):
+        self.shared = load(sorted(glob.glob(os.path.join(REPO, "data", "DatasKalvorGroup", "*.sql"))))
+
+    def rows(self):
+        return self.shared.execute("SELECT PGM, MODELE, LANGUEID, FICHIERPDF FROM Documentation").fetchall()
+
+    def test_every_row_has_its_file_in_its_language_and_no_placeholder(self):
+        self.assertTrue(self.rows())
+        for pgm, model, lid, name in self.rows():
+            with self.subTest(pgm=pgm, file=name):
+                path = os.path.join(REPO, "data", "Cata", pgm + "cata", name)
+                self.assertTrue(os.path.exists(path))
+                text = pdf_text(path)
+                self.assertNotIn("every model", text)
+                self.assertNotIn("every language", text)
+                self.assertIn(name, text)
+                for other, caption in SHEET.items():
+                    if lid == 0 or other == lid:
+                        self.assertIn(caption, text)
+                    else:
+                        self.assertNotIn(caption, text)
+
+    def test_a_sheet_prints_the_catalogues_figures_of_its_models(self):
+        for pgm, model, lid, name in self.rows():
+            product = os.path.join(REPO, "data", "Datas" + pgm + "cata", "10_product.sql")
+            db = load([product])
+            if not db.execute("SELECT 1 FROM sqlite_master WHERE name='HR'").fetchone():
+                continue  # the modular catalogue: no model table
+            text = " ".join(pdf_text(os.path.join(REPO, "data", "Cata", pgm + "cata", name)).split())
+            models = [model] if model else [m for (m,) in db.execute("SELECT DISTINCT MODELE FROM HR")]
+            for m in models:
+                with self.subTest(pgm=pgm, file=name, model=m):
+                    lo, hi = db.execute("SELECT DEBITMIN, DEBITMAX FROM HR WHERE MODELE=?", (m,)).fetchone()
+                    self.assertIn(m, text)
+                    self.assertIn(f"{printed(number(lo))} - {printed(number(hi))}", text)
+                    if model:
+                        # The unit article of the model: its first price row named by the range.
+                        weights = {printed(w) for (w,) in db.execute(
+                            "SELECT POIDS FROM prix WHERE TYPEHR=? AND POIDS>0", (m,))}
+                        self.assertTrue(any(f"{w} kg" in text for w in weights), text)
+
+
+if __name__ == "__main__":
+    sys.exit(0 if unittest.main(exit=False).result.wasSuccessful() else 1)
