@@ -42,7 +42,11 @@ CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& byte
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
         [this] { Menu2Click(); }, [this] { Menu6Click(); });
 
-    for (QLabel** l : {&Label3, &Label4, &Label5, &Label6}) *l = new QLabel(page);
+    int n = 3;
+    for (QLabel** l : {&Label3, &Label4, &Label5, &Label6}) {
+        *l = new QLabel(page);
+        (*l)->setObjectName(QStringLiteral("Label%1").arg(n++));
+    }
     PanelDessin = new QWidget(page);
     PanelDessin->setObjectName(QStringLiteral("PanelDessin"));
     Image0 = new ui::Image(QStringLiteral("Image0"), PanelDessin);
