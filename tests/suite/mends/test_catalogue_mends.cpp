@@ -326,6 +326,43 @@ TEST(CatalogueMends, VentraHsStreamLabelsFollowTheHandTheFormOpensOn) {
     EXPECT_EQ(supply.toStdString(), "Supply air outlet") << "the post-heater is drawn at " << heater << " of the width";
 }
 
+// A comment longer than the 90 characters the quotation prints: the PDF prints its start and
+// marks the cut, never a comment cut off without a word.
+TEST(CatalogueMends, ALongCommentIsPrintedWithItsCutMarked) {
+    const CatalogueProgram& p = catalogueProgram("LUMERADVMODA");
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    const QString comment = QStringLiteral("Delivery to the rear entrance of building C, crane needed, contact the site "
+                                           "manager two days before arrival");
+    ASSERT_GT(comment.size(), 90);
+    const QString pdf = s.outDir() + QStringLiteral("/comment.pdf");
+    QString text;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+            onQuotationForm(w, f, [&](kv::quotation::QuotationFormBase* q) {
+                if (auto* plain = dynamic_cast<kv::quotation::TFrm_Offert_a*>(q)) typeInto(w, plain->Edit1, QStringLiteral("Customer"));
+                typeInto(w, q->Edit9, comment);
+                tick(w, q->wwRadioGroup1->button(0));
+                whenModal<QFileDialog>(w, QStringLiteral("the PDF named in the save dialog"), [&w, pdf](QFileDialog* d) { saveAs(w, d, pdf); });
+                w.step(QStringLiteral("the PDF button"));
+                click(w, q->BitBtn2);
+            });
+            text = QFile::exists(pdf) ? kvtest::pdfText(pdf) : QString();
+            w.step("Back");
+            click(w, child(w, f, "BitBtnWithColor3"));
+        });
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF written";
+    QString printed;
+    for (const QString& line : text.split(u'\n'))
+        if (const int at = line.indexOf(comment.left(30)); at >= 0) printed = line.mid(at).trimmed();
+    ASSERT_FALSE(printed.isEmpty()) << "the comment is not printed:\n" << text.toStdString();
+    EXPECT_TRUE(printed.endsWith(QChar(0x2026))) << "the comment is cut without a mark: " << printed.toStdString();
+    EXPECT_TRUE(comment.startsWith(printed.chopped(1))) << printed.toStdString();
+    EXPECT_GE(printed.size(), 60) << "the comment prints too little of itself: " << printed.toStdString();
+}
+
 // VENTRA HS: with the certificate asked for, every page's "x / N" counts every page, the
 // certificate page too.
 TEST(CatalogueMends, VentraHsPageTotalCountsTheCertificatePage) {
