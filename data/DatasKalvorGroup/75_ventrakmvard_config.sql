@@ -106,7 +106,7 @@ Thermal transmittance class T3, thermal bridging factor class TB2.
 Hinged access doors with lockable handles on the service side.
 Rotary heat exchanger of aluminium with a variable-speed drive.
 Purge sector against carry-over from the extract to the supply air.
-Temperature efficiency up to 80 % with balanced airflows.
+Temperature efficiency up to 92 % with balanced airflows.
 Frost protection by modulating the speed of the wheel.
 Two EC fans with backward-curved impellers, speed controlled.
 Direct drive without belts, fans on anti-vibration mounts.
@@ -143,7 +143,7 @@ Transmission thermique classe T3, facteur de pont thermique classe TB2.
 Portes d''accès sur charnières avec poignées verrouillables côté service.
 Roue de récupération en aluminium avec entraînement à vitesse variable.
 Secteur de purge contre le transfert de l''air extrait vers l''air soufflé.
-Rendement de température jusqu''à 80 % à débits équilibrés.
+Rendement de température jusqu''à 92 % à débits équilibrés.
 Protection antigel par modulation de la vitesse de la roue.
 Deux ventilateurs EC à roues à réaction, à vitesse réglable.
 Entraînement direct sans courroie, ventilateurs sur plots antivibratoires.
@@ -180,7 +180,7 @@ Warmtedoorgang klasse T3, koudebrugfactor klasse TB2.
 Toegangsdeuren op scharnieren met afsluitbare grepen aan de bedieningszijde.
 Roterende warmtewisselaar in aluminium met toerentalgeregelde aandrijving.
 Spoelsector tegen overdracht van afvoerlucht naar toevoerlucht.
-Temperatuurrendement tot 80 % bij gebalanceerde debieten.
+Temperatuurrendement tot 92 % bij gebalanceerde debieten.
 Vorstbeveiliging door modulatie van het toerental van het wiel.
 Twee EC-ventilatoren met achterovergebogen schoepen, toerentalgeregeld.
 Directe aandrijving zonder riemen, ventilatoren op trillingsdempers.
@@ -217,7 +217,7 @@ Wärmedurchgang Klasse T3, Wärmebrückenfaktor Klasse TB2.
 Zugangstüren mit Scharnieren und abschließbaren Griffen auf der Bedienseite.
 Rotationswärmetauscher aus Aluminium mit drehzahlgeregeltem Antrieb.
 Spülzone gegen die Übertragung von Abluft in die Zuluft.
-Temperaturwirkungsgrad bis 80 % bei ausgeglichenen Volumenströmen.
+Temperaturwirkungsgrad bis 92 % bei ausgeglichenen Volumenströmen.
 Frostschutz durch Modulation der Raddrehzahl.
 Zwei EC-Ventilatoren mit rückwärts gekrümmten Laufrädern, drehzahlgeregelt.
 Direktantrieb ohne Riemen, Ventilatoren auf Schwingungsdämpfern.

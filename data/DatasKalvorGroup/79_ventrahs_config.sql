@@ -154,7 +154,7 @@ Mechanical strength class D1, casing air leakage class L1.
 Thermal transmittance class T3, thermal bridging factor class TB2.
 Hinged access doors with lockable handles on the service side.
 Counterflow plate heat exchanger of aluminium, sealed plate edges.
-Dry temperature efficiency up to 90 % with balanced airflows.
+Dry temperature efficiency up to 91 % with balanced airflows.
 Motorised by-pass for free cooling in summer.
 Condensate tray of stainless steel under the exchanger, with its drain.
 Two EC fans with backward-curved impellers, speed controlled.
@@ -191,7 +191,7 @@ Résistance mécanique classe D1, étanchéité du caisson classe L1.
 Transmission thermique classe T3, facteur de pont thermique classe TB2.
 Portes d''accès sur charnières avec poignées verrouillables côté service.
 Échangeur à plaques à contre-courant en aluminium, bords des plaques étanchés.
-Rendement de température sec jusqu''à 90 % à débits équilibrés.
+Rendement de température sec jusqu''à 91 % à débits équilibrés.
 By-pass motorisé pour le rafraîchissement gratuit en été.
 Bac à condensats en acier inoxydable sous l''échangeur, avec son évacuation.
 Deux ventilateurs EC à roues à réaction, à vitesse réglable.
@@ -228,7 +228,7 @@ Mechanische sterkte klasse D1, luchtdichtheid van de omkasting klasse L1.
 Warmtedoorgang klasse T3, koudebrugfactor klasse TB2.
 Toegangsdeuren op scharnieren met afsluitbare grepen aan de bedieningszijde.
 Tegenstroom-platenwarmtewisselaar in aluminium met afgedichte plaatranden.
-Droog temperatuurrendement tot 90 % bij gebalanceerde debieten.
+Droog temperatuurrendement tot 91 % bij gebalanceerde debieten.
 Gemotoriseerde bypass voor vrije koeling in de zomer.
 Condensbak in roestvrij staal onder de wisselaar, met afvoer.
 Twee EC-ventilatoren met achterovergebogen schoepen, toerentalgeregeld.
@@ -265,7 +265,7 @@ Mechanische Festigkeit Klasse D1, Gehäuseleckage Klasse L1.
 Wärmedurchgang Klasse T3, Wärmebrückenfaktor Klasse TB2.
 Zugangstüren mit Scharnieren und abschließbaren Griffen auf der Bedienseite.
 Gegenstrom-Plattenwärmetauscher aus Aluminium mit abgedichteten Plattenkanten.
-Trockener Temperaturwirkungsgrad bis 90 % bei ausgeglichenen Volumenströmen.
+Trockener Temperaturwirkungsgrad bis 91 % bei ausgeglichenen Volumenströmen.
 Motorischer Bypass für die freie Kühlung im Sommer.
 Kondensatwanne aus Edelstahl unter dem Wärmetauscher, mit Ablauf.
 Zwei EC-Ventilatoren mit rückwärts gekrümmten Laufrädern, drehzahlgeregelt.

@@ -319,6 +319,10 @@ struct SoundDetailValues {
     // Room correction a × L + b per band (PARIO DV's; TESSEL UNIT DV passes its own).
     std::array<float, 8> a{1.0f, 0.98f, 0.9014f, 0.9629f, 1.056f, 0.968f, 0.968f, 0.968f};
     std::array<float, 8> b{0.0f, -2.74f, -1.94f, -10.5f, -20.28f, -21.95f, -21.95f, -21.95f};
+    // What each band gains once its A-weighting is removed. None by default: the page then
+    // details the unit's sound pressure level that the fan page prints (its A-weighted total
+    // is that level, FanPageLpA). A program whose fan page prints no sound level passes its own.
+    std::array<float, 8> lift{};
 };
 // The two tables of the page: the unweighted (dBL) and the A-weighted (dBA) band levels.
 struct SoundDetailTables {

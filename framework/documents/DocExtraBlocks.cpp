@@ -298,7 +298,6 @@ void PrintCertificatPEBPDF(DocContext& ctx, const PebValues& v, int start)
 SoundDetailTables SoundDetailOf(const SoundDetailValues& v)
 {
     static const float W[8] = {-26.2f, -16.1f, -8.6f, -3.2f, 0.0f, 1.2f, 1.0f, -1.1f};
-    static const float c[8] = {8.0f, 7.0f, 1.5f, -3.0f, -1.5f, -4.9f, -2.5f, -3.5f};
     const MyFan& ps = *v.pulsion;
     const MyFan& pe = *v.extraction;
     const QString* as[8] = {&ps.dbA63, &ps.dbA125, &ps.dbA250, &ps.dbA500, &ps.dbA1000, &ps.dbA2000, &ps.dbA4000, &ps.dbA8000};
@@ -310,7 +309,7 @@ SoundDetailTables SoundDetailOf(const SoundDetailValues& v)
                                      std::pow(10.0f, float(DocNum(*ae[k])) / 10.0f));
         l = v.a[size_t(k)] * l + v.b[size_t(k)];
         if (l < 0) l = 0;
-        float u = l - W[k] + 3.0f + float(v.z) + c[k];
+        float u = l - W[k] + v.lift[size_t(k)];
         if (u < 0) u = 0;
         float a = u + W[k];
         if (a < 0) a = 0;

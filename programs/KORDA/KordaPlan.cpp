@@ -272,7 +272,10 @@ TFrm_Plan_Korda::TFrm_Plan_Korda(TDM1& dm, QWidget* parent)
     };
     Label10 = title("Label10", 732, 560, 270, 16, true);
     Label7 = title("Label7", 732, 586, 270, 16, true);
-    Label8 = title("Label8", 875, 632, 140, 24, true);
+    // The article code stands inside its cell of the drawing's title block, right of the
+    // block's divider (at x 879 on screen), not across it.
+    Label8 = title("Label8", 884, 632, 126, 24, true);
+    Label8->setAlignment(Qt::AlignCenter);
     Label9 = title("Label9", 604, 638, 120, 8, false);
     BitBtnWithColor1 = button(QStringLiteral("BitBtnWithColor1"), QStringLiteral("PDF"), 8, 700, 120, 30);
     BitBtnWithColor3 = button(QStringLiteral("BitBtnWithColor3"), QStringLiteral("Imprimer"), 134, 700, 120, 30);

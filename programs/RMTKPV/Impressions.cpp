@@ -443,7 +443,8 @@ void PrintSelectionECMPDF(PrintJob& job)
     const QString heads[4] = {QString(), job.upper(QStringLiteral("txt0048")) + QStringLiteral(" (A)"),
                               job.upper(QStringLiteral("txt0431")) + QStringLiteral(" (W)"),
                               job.upper(QStringLiteral("txt0432")) + QStringLiteral(" (°C)")};
-    const QString values[4] = {QStringLiteral("MAXIMUM"), fan.amoy, fan.wmoy, fan.tmoy};
+    // The largest current, power and motor temperature, as the detail form's "Max" row.
+    const QString values[4] = {QStringLiteral("MAXIMUM"), fan.amax, fan.wmax, fan.tmax};
     for (int c = 0; c < 4; ++c) {
         job.gfitbox(6 + 28 * c, 91, 34 + 28 * c, heads[c], HAlign::Center);
         job.gbox(6 + 28 * c, 97, 34 + 28 * c, values[c], HAlign::Center);

@@ -148,10 +148,12 @@ void TFrm_Detail_ECM::FormActivate()
     set("Label58", r->ipclass);
     set("Label59", r->thclass);
     set("Label60", r->conformity);
+    // The "Max" row shows the fan's largest current, power and motor temperature (the catalogue's
+    // mean values would understate what the installation must carry).
     StringGrid6->setCell(0, 2, QStringLiteral("Max"));
-    StringGrid6->setCell(1, 2, r->amoy);
-    StringGrid6->setCell(2, 2, r->wmoy);
-    StringGrid6->setCell(3, 2, r->tmoy);
+    StringGrid6->setCell(1, 2, r->amax);
+    StringGrid6->setCell(2, 2, r->wmax);
+    StringGrid6->setCell(3, 2, r->tmax);
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 3; ++row) {
             QTableWidgetItem* it = StringGrid6->item(row, c);

@@ -20,11 +20,14 @@
 #include <OrnFan.h>
 #include <KvNumber.h>
 #include <PlateUnitCertificates.h>
+#include <UnitExchanger.h>
 
 #include <QFileInfo>
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -685,6 +688,111 @@ void plateUnitFigures(const Catalogue& c, const CheckedProgram& p, Report& r)
                                             .arg(peb.join(QStringLiteral("; "))));
 }
 
+// Every catalogue unit's energy-performance rows against its own exchanger (the catalogue
+// programs evaluate none themselves): the four measured airflows within the model's range (HR
+// DEBITMIN .. DEBITMAX, 5 %), the efficiency not rising with the airflow, and each within 5
+// points of one of the model's exchangers at the row's airflows.
+void catalogueUnitEfficiencies(const Catalogue& c, const CheckedProgram& p, Report& r)
+{
+    const CatalogueDb& db = c.product(p);
+    if (certif::PlateUnitPrograms().contains(p.key) || !db.hasTable(QStringLiteral("CertifPEB"))
+        || !db.hasColumn(QStringLiteral("CertifPEB"), p.certificateKey) || !db.hasTable(QStringLiteral("HR"))
+        || !(db.hasColumn(QStringLiteral("HR"), QStringLiteral("ROTOR_DIA")) || db.hasColumn(QStringLiteral("HR"), QStringLiteral("LARGEUR"))))
+        return;
+    struct Model {
+        double lo = 0, hi = 0;
+        std::vector<UnitExchanger> exchangers;
+    };
+    QHash<QString, Model> models; // upper case
+    const DbRows hr = db.select(QStringLiteral("SELECT * FROM HR"));
+    for (size_t i = 0; i < hr.size(); ++i) {
+        Model& m = models[hr.text(i, QStringLiteral("MODELE")).trimmed().toUpper()];
+        bool ok = false;
+        const double lo = number(hr.value(i, QStringLiteral("DEBITMIN")), &ok);
+        if (ok && lo > 0)
+            m.lo = m.lo > 0 ? std::min(m.lo, lo) : lo;
+        const double hi = number(hr.value(i, QStringLiteral("DEBITMAX")), &ok);
+        if (ok)
+            m.hi = std::max(m.hi, hi);
+        const std::optional<UnitExchanger> found = exchangerOfHrRow(hr, i);
+        if (!found)
+            continue;
+        const UnitExchanger& e = *found;
+        if (std::find(m.exchangers.begin(), m.exchangers.end(), e) == m.exchangers.end())
+            m.exchangers.push_back(e);
+    }
+    QHash<QString, QString> modelOfCode;
+    for (const UnitArticle& a : unitArticles(c, p))
+        modelOfCode.insert(a.code.toUpper(), a.model);
+    const bool byType = db.hasColumn(QStringLiteral("CertifPEB"), QStringLiteral("TYPEHR"));
+    const DbRows rows = db.select(QStringLiteral("SELECT * FROM CertifPEB"));
+    QStringList faults;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString key = rows.text(i, p.certificateKey).trimmed();
+        QString model = byType ? rows.text(i, QStringLiteral("TYPEHR")).trimmed() : QString();
+        if (model.isEmpty())
+            model = modelOfCode.value(key.toUpper());
+        const auto it = models.constFind(model.toUpper());
+        if (model.isEmpty() || it == models.constEnd() || it->exchangers.empty())
+            continue; // not a unit article: the other rules tell
+        const Model& m = *it;
+        std::array<double, 4> q{}, eta{};
+        bool figures = true;
+        for (int k = 0; k < 4; ++k) {
+            bool okQ = false, okE = false;
+            q[size_t(k)] = number(rows.value(i, QStringLiteral("DEBIT%1").arg(k + 1)), &okQ);
+            eta[size_t(k)] = number(rows.value(i, QStringLiteral("REND%1").arg(k + 1)), &okE);
+            figures = figures && okQ && okE && q[size_t(k)] > 0;
+        }
+        if (!figures)
+            continue; // no figure: energyPerformance lists it
+        QStringList f;
+        for (int k = 0; k < 4; ++k)
+            if ((m.lo > 0 && q[size_t(k)] < 0.95 * m.lo) || (m.hi > 0 && q[size_t(k)] > 1.05 * m.hi))
+                f << QStringLiteral("DEBIT%1 %2 m³/h outside the unit's range %3 .. %4 m³/h").arg(k + 1).arg(q[size_t(k)]).arg(m.lo).arg(m.hi);
+        for (int a = 0; a < 4; ++a)
+            for (int b = 0; b < 4; ++b)
+                if (q[size_t(a)] < q[size_t(b)] && eta[size_t(a)] < eta[size_t(b)] - 1e-9)
+                    f << QStringLiteral("REND%1 %2 % at %3 m³/h above REND%4 %5 % at %6 m³/h (an exchanger's efficiency falls as its airflow rises)")
+                             .arg(b + 1).arg(eta[size_t(b)]).arg(q[size_t(b)]).arg(a + 1).arg(eta[size_t(a)]).arg(q[size_t(a)]);
+        // Within 5 points of one of the model's exchangers at every airflow.
+        QStringList evaluated;
+        bool matched = false;
+        for (const UnitExchanger& e : m.exchangers) {
+            const std::optional<std::array<double, 4>> rated =
+                efficiencies(e, std::max(m.hi, *std::max_element(q.begin(), q.end())), q);
+            if (!rated) {
+                evaluated << QStringLiteral("%1: no rating at these airflows").arg(e.name());
+                continue;
+            }
+            const std::array<double, 4>& own = *rated;
+            double worst = 0;
+            for (int k = 0; k < 4; ++k)
+                worst = std::max(worst, std::abs(eta[size_t(k)] - own[size_t(k)]));
+            matched = matched || worst <= 5.0;
+            QStringList values;
+            for (const double v : own)
+                values << floatToStrFixed(v, 6, 1);
+            evaluated << QStringLiteral("%1: %2 %").arg(e.name(), values.join(QStringLiteral(" / ")));
+        }
+        if (!matched) {
+            QStringList printed;
+            for (int k = 0; k < 4; ++k)
+                printed << rows.text(i, QStringLiteral("REND%1").arg(k + 1));
+            f << QStringLiteral("REND1 .. REND4 %1 % are not its exchanger's at %2 m³/h (%3)")
+                     .arg(printed.join(QStringLiteral(" / ")))
+                     .arg(QStringLiteral("%1 / %2 / %3 / %4").arg(q[0]).arg(q[1]).arg(q[2]).arg(q[3]))
+                     .arg(evaluated.join(QStringLiteral("; ")));
+        }
+        if (!f.isEmpty())
+            faults << QStringLiteral("%1 %2 (%3)").arg(model, key, f.join(QStringLiteral("; ")));
+    }
+    if (!faults.isEmpty())
+        r.add(p.key, Kind::Certificate, QStringLiteral("%1 CertifPEB rows are not their unit's exchanger at their airflows: %2")
+                                            .arg(faults.size())
+                                            .arg(faults.join(QStringLiteral("; "))));
+}
+
 // The rows an EC fan's evaluation reads: its Fan_ecm row, its motor and the power factors;
 // none without its fan row.
 std::optional<FanCatalogue> fanCatalogueOf(const CatalogueDb& sh, const fanunit::EcTables& tables, const QString& code)
@@ -982,6 +1090,7 @@ void checkCertificates(const Catalogue& c, Report& r)
         if (p.productColumn.isEmpty())
             continue;
         energyPerformance(c, p, r);
+        catalogueUnitEfficiencies(c, p, r);
         const Sheet* sheet = nullptr;
         for (const Sheet& s : kSheets)
             if (p.key == QLatin1String(s.program))

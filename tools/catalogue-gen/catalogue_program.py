@@ -12,7 +12,7 @@ its own defines product_sql(generator) and PICTURES (further drawings by name). 
   data/DatasKalvorGroup/<SHARED_FILE>    the program's fans and option rows in the shared database
   data/Drawings/<PROGRAM>/<DESSIN>.svg   the unit drawings of the dessins rows (and PLANS)
   data/Cata/<PROGRAM>/<FICHIERPDF>       one-page sample datasheets of the DATASHEETS rows
-Optional tables: ALIMKW (heater count, supplies per size), CERTIFICATES (CertifPEB rows), IRS
+Optional tables: ALIMKW (heater count, supplies per size), CERTIFICATES (CertifPEB laboratory cases), IRS
 (IRS component rows), DATASHEETS (Documentation rows), DESCRIPTIONS and SHARED_DESCRIPTIONS
 (description rows of the program's column), plans() (dimension drawings by article code).
 """
@@ -25,6 +25,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fan_data import AD_COLUMNS, sound_row, sound_type  # noqa: E402
 import certificates  # noqa: E402
+import descriptions  # noqa: E402
 
 
 def q(v):
@@ -121,22 +122,26 @@ def product_sql(t, program):
 
 
 def certificate_sql(t):
-    """The CertifPEB rows of the range's CERTIFICATES (none: no table)."""
-    sql = ""
-    certs = getattr(t, "CERTIFICATES", [])
-    if certs:
-        sql += ('\nCREATE TABLE "CertifPEB" ("CODEID" VARCHAR(12) COLLATE NOCASE, "TYPEHR" VARCHAR(30), '
-                '"TYPE_SYST_VENT" VARCHAR(30), "ALIM_MECA" BOOLEAN, "EVAC_MECA" BOOLEAN, "MES_DEBIT_IN" BOOLEAN, '
-                '"MES_DEBIT_OUT" BOOLEAN, "BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, '
-                '"WmaxFANS" VARCHAR(20), ' + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
-                + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n'
-                'CREATE INDEX "CertifPEB_CODEID" ON "CertifPEB" (CODEID ASC);\n')
-        crows = [(code, model, "D", True, True, True, False, True, False, True, "2 x 170") + tuple(debits) + tuple(rends)
-                 + (labo,) for code, model, labo, debits, rends in certs]
-        sql += inserts("CertifPEB", ["CODEID", "TYPEHR", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN",
-                                     "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS"]
-                       + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"], crows)
-    return sql
+    """The CertifPEB table of a range with CERTIFICATES (none: no table). Its rows are written
+    after the product tables (certificates.certificate_rows): the CERTIFICATES' laboratory
+    cases first, each with its unit's own figures."""
+    if not getattr(t, "CERTIFICATES", []):
+        return ""
+    return ('\nCREATE TABLE "CertifPEB" ("CODEID" VARCHAR(12) COLLATE NOCASE, "TYPEHR" VARCHAR(30), '
+            '"TYPE_SYST_VENT" VARCHAR(30), "ALIM_MECA" BOOLEAN, "EVAC_MECA" BOOLEAN, "MES_DEBIT_IN" BOOLEAN, '
+            '"MES_DEBIT_OUT" BOOLEAN, "BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, '
+            '"WmaxFANS" VARCHAR(20), ' + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
+            + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n'
+            'CREATE INDEX "CertifPEB_CODEID" ON "CertifPEB" (CODEID ASC);\n')
+
+
+def certificate_cases(t):
+    """The laboratory cases of a range's CERTIFICATES: (code, model, the row's own columns); a
+    case is (code, model, laboratory) or (code, model, {column: value})."""
+    out = []
+    for code, model, own in getattr(t, "CERTIFICATES", []):
+        out.append((code, model, own if isinstance(own, dict) else {"Labo": own}))
+    return out
 
 
 FAN_COLS = (["CODEID", "LIBELLE", "MOTEUR", "TENSION", "BMG", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN", "GRAPHMAX",
@@ -421,9 +426,18 @@ def main():
     shared_dir = os.path.join(repo, "data", "DatasKalvorGroup")
     fans = certificates.load([shared if f == t.SHARED_FILE else open(os.path.join(shared_dir, f), encoding="utf-8").read()
                               for f in sorted(set(os.listdir(shared_dir)) | {t.SHARED_FILE}) if f.endswith(".sql")])
-    certs = certificates.certificate_rows(db, t.RANGE, fans)
+    certs = certificates.certificate_rows(db, t.RANGE, fans, cases=certificate_cases(t),
+                                          unit_of=getattr(t, "peb_unit", None))
     if certs:
-        product += "\n-- The certificates of the other unit articles.\n" + certs
+        product += "\n-- The certificates of the unit articles, from each unit's own data.\n" + certs
+    # A description that states the exchanger's largest efficiency states its certificates'.
+    if any("{eta}" in text for texts in getattr(t, "DESCRIPTIONS", {}).values() for text in texts):
+        rows = certificates.load([product])
+        cols = [c for c in certificates._columns(rows, "CertifPEB") if c.upper().startswith("REND")]
+        best = max(float(str(v).replace(",", ".")) for c in cols
+                   for (v,) in rows.execute(f'SELECT "{c}" FROM CertifPEB') if v not in (None, ""))
+        t.DESCRIPTIONS = {k: descriptions.with_efficiency(v, math.floor(best)) for k, v in t.DESCRIPTIONS.items()}
+        shared = shared_sql(t, a.program, models) + (t.shared_extra(me) if hasattr(t, "shared_extra") else "")
     write(os.path.join(repo, "data", t.DATABASE, "10_product.sql"), product)
     write(os.path.join(shared_dir, t.SHARED_FILE), shared)
     for _, _, dessin, _, svg in t.drawings():

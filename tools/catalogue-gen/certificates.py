@@ -6,7 +6,8 @@ grid: the first price row of each model and drawing number whose label starts wi
 name. A code without a row prints a certificate that reads "No" throughout. certificate_rows()
 gives the rows the codes of a product database lack, with figures of our own from the model's
 airflow range (HR DEBITMIN .. DEBITMAX): four measured airflows from the largest down, none below
-the smallest, and a heat-recovery efficiency that rises as the airflow falls.
+the smallest, and the efficiency of the unit's own heat exchanger at each (a wheel's from
+rotary_wheel, a plate stack's from the exchanger library).
 
 Usage: certificates.py DATABASE "RANGE" OUT.sql   (the database's other SQL files as input)"""
 import glob
@@ -80,49 +81,137 @@ def largest_fan_power(curve, lo, hi):
 PLATE_DATABASES = ("DatasVENTRAHSGT", "DatasPARIODV", "DatasTESSELUNITDV")
 
 
-def certificate_rows(db, range_name, shared=None, computed_efficiencies=False):
-    """INSERT statements of the certificate rows the unit articles lack ("" when none). With the
-    shared database, a model whose EC fan (HR MAPPING) has its curve there gets the largest
-    power of its two fans over its airflow range. `computed_efficiencies`: the efficiencies
-    are left empty for tools/ecodesign-rows."""
+# A rotary unit that names no wheel diameter (HR GStype RW without ROTOR_DIA) has a wheel that
+# fills its casing's width (HR LARGEUR) less the frame on both sides (mm), of the standard
+# matrix.
+WHEEL_FRAME = 100
+DEFAULT_WHEEL = "STANDARD"
+
+
+def _number(v):
+    try:
+        return float(str(v).replace(",", "."))
+    except (TypeError, ValueError):
+        return None
+
+
+def model_exchangers(db, model):
+    """The heat exchangers of a model's HR rows, distinct, in row order: ("wheel", diameter mm,
+    matrix kind) of a rotary unit (HR ROTOR_DIA and ROTORtype, or the casing's wheel of a
+    GStype RW unit without them), ("plate", width mm) of a plate unit (HR LARGEUR)."""
+    if not db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='HR'").fetchone():
+        return []
+    cur = db.execute("SELECT * FROM HR WHERE MODELE=? COLLATE NOCASE ORDER BY rowid", (model,))
+    names = [d[0].upper() for d in cur.description]
+    out = []
+    for row in cur.fetchall():
+        r = dict(zip(names, row))
+        dia, width = _number(r.get("ROTOR_DIA")), _number(r.get("LARGEUR"))
+        kind = str(r.get("ROTORTYPE") or "").upper()
+        if dia:
+            ex = ("wheel", dia, kind if kind in ("PREMIUM", "STANDARD") else DEFAULT_WHEEL)
+        elif str(r.get("GSTYPE") or "").upper() == "RW" and width:
+            ex = ("wheel", width - WHEEL_FRAME, DEFAULT_WHEEL)
+        elif width:
+            ex = ("plate", width)
+        else:
+            continue
+        if ex not in out:
+            out.append(ex)
+    return out
+
+
+def exchanger_efficiencies(exchanger, largest, airflows):
+    """The exchanger's thermal efficiencies (%) at the balanced airflows (m3/h): a wheel's from
+    rotary_wheel, a plate stack's from the exchanger library with the plate size its largest
+    airflow needs (plate_exchanger); None when it rates one of them not."""
+    if exchanger[0] == "wheel":
+        import rotary_wheel
+        return [rotary_wheel.efficiency(q, q, exchanger[1], exchanger[2]) for q in airflows]
+    import plate_exchanger
+    size = plate_exchanger.plate_size(exchanger[1], largest, airflows)
+    if size is None:
+        return None
+    return [plate_exchanger.dry_efficiency(q, size, exchanger[1]) for q in airflows]
+
+
+def _comma1(v):
+    return f"{v:.1f}".replace(".", ",")
+
+
+def peb_figures(db, model, shared=None, unit=None, efficiencies=True):
+    """The energy-performance figures of a unit of `model`: its four measured airflows (its
+    range: the model's HR DEBITMIN .. DEBITMAX, or the unit's own of `unit`), its exchanger's
+    efficiency at each (one decimal) and its fans' largest power over the range. `unit` (a
+    range's own reading of an article code): dict with lo, hi, exchanger and fan."""
+    lo, hi, fan = 0, 0, None
+    for dmax, dmin, mapping in db.execute(
+            f"SELECT DEBITMAX, {'DEBITMIN' if _has(db, 'HR', 'DEBITMIN') else 'NULL'}, "
+            f"{'MAPPING' if _has(db, 'HR', 'MAPPING') else 'NULL'} FROM HR WHERE MODELE=? COLLATE NOCASE ORDER BY rowid",
+            (model,)):
+        q, m = _number(dmax), _number(dmin)
+        if q is not None:
+            hi = max(hi, int(q))
+        if m is not None:
+            lo = int(m) if lo == 0 else min(lo, int(m))
+        if fan is None and mapping:
+            fan = mapping
+    exchangers = model_exchangers(db, model)
+    exchanger = exchangers[0] if exchangers else None
+    if unit:
+        lo, hi, exchanger, fan = unit["lo"], unit["hi"], unit["exchanger"], unit.get("fan", fan)
+    hi = hi or 1000
+    airflows = [peb_airflow(hi, lo, share) for share in PEB_SHARES]
+    etas = exchanger_efficiencies(exchanger, hi, airflows) if exchanger and efficiencies else None
+    power = max(40, round(hi * 0.09 / 10) * 10)
+    curve = fan_curve(shared, fan) if shared is not None and fan else []
+    if curve:
+        power = round(largest_fan_power(curve, lo, hi))
+    return {"airflows": airflows, "efficiencies": [_comma1(e) for e in etas] if etas else None,
+            "wmaxfans": f"2 x {power}"}
+
+
+def _has(db, table, column):
+    return any(r[1].upper() == column.upper() for r in db.execute(f'PRAGMA table_info("{table}")'))
+
+
+def certificate_rows(db, range_name, shared=None, computed_efficiencies=False, cases=(), unit_of=None):
+    """INSERT statements of the certificate rows of the unit articles ("" when none): the
+    `cases` first (code, model and the columns a laboratory's certificate gives beside the
+    figures: Labo, the booleans), then every unit article that has no row. Each row's figures
+    are its unit's own (peb_figures; `unit_of(code, model)` a range's reading of its article
+    codes, None: the model's). With the shared database, a model whose EC fan (HR MAPPING) has
+    its curve there gets the largest power of its two fans over its airflow range.
+    `computed_efficiencies`: the efficiencies are left empty for tools/ecodesign-rows."""
     if not db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='CertifPEB' COLLATE NOCASE").fetchone():
         return ""
     cols = _columns(db, "CertifPEB")
     by_lower = {c.lower(): c for c in cols}
     have = {r[0].upper() for r in db.execute(f'SELECT "{by_lower["codeid"]}" FROM CertifPEB') if r[0]}
-    debit, least, fan = {}, {}, {}
-    if db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='HR'").fetchone():
-        if shared is not None and any(r[1].upper() == "MAPPING" for r in db.execute("PRAGMA table_info(HR)")):
-            for model, mapping in db.execute("SELECT MODELE, MAPPING FROM HR"):
-                fan.setdefault(model.upper(), mapping)
-        has_min = any(r[1].upper() == "DEBITMIN" for r in db.execute("PRAGMA table_info(HR)"))
-        for model, dmax, dmin in db.execute(f"SELECT MODELE, DEBITMAX, {'DEBITMIN' if has_min else 'NULL'} FROM HR"):
-            try:
-                debit[model.upper()] = max(debit.get(model.upper(), 0), int(float(str(dmax).replace(",", "."))))
-                if dmin is not None:
-                    least[model.upper()] = min(least.get(model.upper(), 10 ** 9), int(float(str(dmin).replace(",", "."))))
-            except (TypeError, ValueError):
-                pass
+    has_hr = bool(db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='HR'").fetchone())
+    todo = [(code, model, dict(extra)) for code, model, extra in cases]
+    named = {code.upper() for code, _, _ in todo}
+    todo += [(code, model, {}) for code, model in unit_codes(db, range_name)
+             if code.upper() not in have and code.upper() not in named]
     out = []
-    for code, model in unit_codes(db, range_name):
-        if code.upper() in have:
-            continue
-        q = debit.get(model.upper(), 1000) or 1000
-        fans = max(40, round(q * 0.09 / 10) * 10)
-        curve = fan_curve(shared, fan[model.upper()]) if model.upper() in fan else []
-        if curve:
-            fans = round(largest_fan_power(curve, least.get(model.upper(), 0), q))
+    for code, model, extra in todo:
         values = {"codeid": code, "typehr": model, "type_syst_vent": "D", "alim_meca": 1, "evac_meca": 1,
                   "mes_debit_in": 1, "mes_debit_out": 0, "bypass": 1, "bypass100": 0, "type_courant": 1,
-                  "wmaxfans": f"2 x {fans}", "labo": "LABOEXTERNE"}
-        for i, share in enumerate(PEB_SHARES, start=1):
-            values[f"debit{i}"] = str(peb_airflow(q, least.get(model.upper(), 0), share))
-            values[f"rend{i}"] = "" if computed_efficiencies else f"{82 + 2 * (i - 1)},{(3 * i) % 10}"
+                  "labo": "LABOEXTERNE"}
+        figures = peb_figures(db, model, shared, unit_of(code, model) if unit_of else None,
+                              not computed_efficiencies) if has_hr else None
+        if figures is None or (figures["efficiencies"] is None and not computed_efficiencies):
+            raise SystemExit(f"certificates: no efficiencies for {code} ({model}): its exchanger rates its range not")
+        values["wmaxfans"] = figures["wmaxfans"]
+        for i in range(4):
+            values[f"debit{i + 1}"] = str(figures["airflows"][i])
+            values[f"rend{i + 1}"] = "" if computed_efficiencies else figures["efficiencies"][i]
+        values.update({k.lower(): v for k, v in extra.items()})
         names = [c for c in cols if c.lower() in values]
         vals = []
         for c in names:
             v = values[c.lower()]
-            vals.append(str(v) if isinstance(v, int) else "'" + str(v).replace("'", "''") + "'")
+            vals.append(str(int(v)) if isinstance(v, (bool, int)) else "'" + str(v).replace("'", "''") + "'")
         out.append(f'INSERT INTO "CertifPEB" ({", ".join(chr(34) + c + chr(34) for c in names)}) VALUES ({", ".join(vals)});\n')
     return "".join(out)
 

@@ -56,10 +56,10 @@ _RECOVERY = {
          "Secteur de purge contre le transfert de l'air extrait vers l'air soufflé.",
          "Spoelsector tegen overdracht van afvoerlucht naar toevoerlucht.",
          "Spülzone gegen die Übertragung von Abluft in die Zuluft."),
-        ("Temperature efficiency up to 80 % with balanced airflows.",
-         "Rendement de température jusqu'à 80 % à débits équilibrés.",
-         "Temperatuurrendement tot 80 % bij gebalanceerde debieten.",
-         "Temperaturwirkungsgrad bis 80 % bei ausgeglichenen Volumenströmen."),
+        ("Temperature efficiency up to {eta} % with balanced airflows.",
+         "Rendement de température jusqu'à {eta} % à débits équilibrés.",
+         "Temperatuurrendement tot {eta} % bij gebalanceerde debieten.",
+         "Temperaturwirkungsgrad bis {eta} % bei ausgeglichenen Volumenströmen."),
         ("Frost protection by modulating the speed of the wheel.",
          "Protection antigel par modulation de la vitesse de la roue.",
          "Vorstbeveiliging door modulatie van het toerental van het wiel.",
@@ -70,10 +70,10 @@ _RECOVERY = {
          "Échangeur à plaques à contre-courant en aluminium, bords des plaques étanchés.",
          "Tegenstroom-platenwarmtewisselaar in aluminium met afgedichte plaatranden.",
          "Gegenstrom-Plattenwärmetauscher aus Aluminium mit abgedichteten Plattenkanten."),
-        ("Dry temperature efficiency up to 90 % with balanced airflows.",
-         "Rendement de température sec jusqu'à 90 % à débits équilibrés.",
-         "Droog temperatuurrendement tot 90 % bij gebalanceerde debieten.",
-         "Trockener Temperaturwirkungsgrad bis 90 % bei ausgeglichenen Volumenströmen."),
+        ("Dry temperature efficiency up to {eta} % with balanced airflows.",
+         "Rendement de température sec jusqu'à {eta} % à débits équilibrés.",
+         "Droog temperatuurrendement tot {eta} % bij gebalanceerde debieten.",
+         "Trockener Temperaturwirkungsgrad bis {eta} % bei ausgeglichenen Volumenströmen."),
         ("Motorised by-pass for free cooling in summer.",
          "By-pass motorisé pour le rafraîchissement gratuit en été.",
          "Gemotoriseerde bypass voor vrije koeling in de zomer.",
@@ -196,14 +196,20 @@ _CEILING = ("Low height for installation in a false ceiling, connections at both
 
 def range_description(name, kind, q, top=False, ceiling=False):
     """The four texts (English, French, Dutch, German) of a range description of more than
-    thirty lines: a rotary-wheel ("rotary") or plate-exchanger ("plate") unit."""
+    thirty lines: a rotary-wheel ("rotary") or plate-exchanger ("plate") unit. Its exchanger's
+    largest efficiency stays "{eta}": the range's certificate rows give it (`with_efficiency`)."""
     lines = [_OPENING[kind], _USE]
     if top:
         lines.append(_TOP)
     if ceiling:
         lines.append(_CEILING)
     lines += _CASING + _RECOVERY[kind] + _BODY
-    return tuple("\n".join(l[i].format(name=name, q=q) for l in lines) for i in range(4))
+    return tuple("\n".join(l[i].format(name=name, q=q, eta="{eta}") for l in lines) for i in range(4))
+
+
+def with_efficiency(texts, eta):
+    """A range description's texts with its exchanger's largest efficiency (whole per cent)."""
+    return tuple(t.replace("{eta}", str(eta)) for t in texts)
 
 
 # The modular composer's unit description (ORN): (English, French, Dutch, German) by line;

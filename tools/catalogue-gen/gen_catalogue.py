@@ -469,6 +469,7 @@ def fan_tables_sql():
             r[f"RPM_{i:02d}"] = comma(round(3000 - 400 * (i - 1) / 9))
             r[f"WATT_{i:02d}"] = comma(round(w))
             r[f"AMP_{i:02d}"] = comma(w / 230 / 0.9, 2)
+        r.update(nominal_limits([r[f"WATT_{i:02d}"] for i in range(1, 11)], r["TENSION"]))
         rows.append([r[n] for n in names])
     rows += [[r[n] for n in names] for r in kev_ec_fans(names)]
     rows += [[r[n] for n in names] for r in korda_ec_fans(names)]
@@ -613,6 +614,7 @@ def pario_fan_rows(names):
             r[f"RPM_{i:02d}"] = comma(n)
             r[f"WATT_{i:02d}"] = comma(w)
             r[f"AMP_{i:02d}"] = comma(w / 230, 2)
+        r.update(nominal_limits([w for _, _, _, w in pario_fan_curve(qmax, p0, speed)], r["TENSION"]))
         rows.append([r[n] for n in names])
     return rows
 
@@ -690,11 +692,13 @@ def kev_ec_fans(names):
                  TMAX="60", MOTOR=f"{motor} EC motor", IPCLASS="IP54", THCLASS="B", CONFORMITY="CE",
                  CALIB_PROT="16", debitlim=str(int(qmax * 0.85)))
         section = (200 + 40 * (k // 3), 250 + 40 * (k // 3))
-        for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta, section, outlet_multiple(name)), start=1):
+        points = fan_law_points(qmax, p0, n0, w0, eta, section, outlet_multiple(name))
+        for i, (q, p, n, w) in enumerate(points, start=1):
             r[f"M3H_{i:02d}"] = comma(q)
             r[f"PSTAT_{i:02d}"] = comma(p)
             r[f"RPM_{i:02d}"] = comma(n)
             r[f"WATT_{i:02d}"] = comma(w)
+        r.update(nominal_limits([w for _, _, _, w in points], tension))
         out.append(r)
     return out
 
@@ -728,13 +732,26 @@ def korda_ec_fans(names):
                  TYPEAD="AD-EC", BLADES="7", PAMIN="0", TMIN="-25", PAMAX=str(p0), TMAX="60",
                  MOTOR=f"{motor} EC motor", IPCLASS="IP54", THCLASS="B", CONFORMITY="CE", CALIB_PROT="16",
                  debitlim=str(int(qmax * 0.85)))
-        for i, (q, p, n, w) in enumerate(fan_law_points(qmax, p0, n0, w0, eta, (h, l), outlet_multiple(name)), start=1):
+        points = fan_law_points(qmax, p0, n0, w0, eta, (h, l), outlet_multiple(name))
+        for i, (q, p, n, w) in enumerate(points, start=1):
             r[f"M3H_{i:02d}"] = comma(q)
             r[f"PSTAT_{i:02d}"] = comma(p)
             r[f"RPM_{i:02d}"] = comma(n)
             r[f"WATT_{i:02d}"] = comma(w)
+        r.update(nominal_limits([w for _, _, _, w in points], tension))
         out.append(r)
     return out
+
+
+def nominal_limits(watts, tension):
+    """A fan row's nominal data: the least, mean and largest absorbed power over its curve points
+    and the currents they draw (230 V single-phase, else 400 V three-phase, power factor 0.9),
+    with the mean motor temperature. RMTKPV's technical sheet and detail form show the largest."""
+    volts = 230 if tension == "230 V" else 400 * math.sqrt(3)
+    ws = [float(w) for w in watts]
+    return dict(AMIN=comma(min(ws) / volts / 0.9, 2), AMAX=comma(max(ws) / volts / 0.9, 2),
+                AMOY=comma(sum(ws) / len(ws) / volts / 0.9, 2), WMIN=str(round(min(ws))), WMAX=str(round(max(ws))),
+                WMOY=str(round(sum(ws) / len(ws))), TMOY="40")
 
 
 # The RMTKPV EC fans (single fans, no unit table): code, name (its two first letters are the
@@ -768,10 +785,8 @@ def rmtkpv_ec_fans(names):
                  PLAGEMIN=str(qmax // 5), PLAGEMAX=str(qmax * 9 // 10), GRAPHMIN=str(qmax // 4),
                  GRAPHMAX=str(qmax * 3 // 4), FREQUENCE="50", TEST=5000.0 + k, TYPEAD=typead, BLADES="7",
                  PAMIN="0", TMIN="-25", PAMAX=str(p0), TMAX="60", MOTOR=f"{motor} EC motor", IPCLASS="IP54",
-                 THCLASS="B", CONFORMITY="CE", CALIB_PROT="10", AMIN=comma(min(ws) / volts / 0.9, 2),
-                 AMAX=comma(max(ws) / volts / 0.9, 2), AMOY=comma(sum(ws) / len(ws) / volts / 0.9, 2),
-                 WMIN=str(min(ws)), WMAX=str(max(ws)), WMOY=str(round(sum(ws) / len(ws))), TMOY="40",
-                 debitlim=str(int(qmax * 0.85)))
+                 THCLASS="B", CONFORMITY="CE", CALIB_PROT="10", debitlim=str(int(qmax * 0.85)),
+                 **nominal_limits(ws, tension))
         for i, (q, p, n, w) in enumerate(pts, start=1):
             r[f"M3H_{i:02d}"] = comma(q)
             r[f"PSTAT_{i:02d}"] = comma(p)

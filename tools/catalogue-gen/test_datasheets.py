@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """The data sheets the catalogue programs copy beside a quotation hold the catalogue's own
-figures in the row's language: for every Documentation row, its file in the program's Cata
+figures in the row's language, and a range description's stated exchanger efficiency is its
+certificates' largest: for every Documentation row, its file in the program's Cata
 folder names the model, its airflow range from the model table and its unit article's weight
 from the price table (the range's sheet: every model's range), with the captions of the row's
 language. Read back with pdftotext; the figures from the committed product databases."""
 import glob
+import math
 import os
+import re
 import sqlite3
 import subprocess
 import sys
@@ -82,6 +85,31 @@ class Datasheets(unittest.TestCase):
                         weights = {printed(w) for (w,) in db.execute(
                             "SELECT POIDS FROM prix WHERE TYPEHR=? AND POIDS>0", (m,))}
                         self.assertTrue(any(f"{w} kg" in text for w in weights), text)
+
+
+class Descriptions(unittest.TestCase):
+    def test_a_stated_exchanger_efficiency_is_the_ranges_largest_certified_one(self):
+        shared = load(sorted(glob.glob(os.path.join(REPO, "data", "DatasKalvorGroup", "*.sql"))))
+        checked = 0
+        for (pgm,) in shared.execute("SELECT DISTINCT PGM FROM Documentation"):
+            db = load([os.path.join(REPO, "data", "Datas" + pgm + "cata", "10_product.sql")])
+            if not db.execute("SELECT 1 FROM sqlite_master WHERE name='CertifPEB'").fetchone():
+                continue
+            cols = [r[1] for r in db.execute("PRAGMA table_info(CertifPEB)") if r[1].upper().startswith("REND")]
+            best = max(number(v) for c in cols for (v,) in db.execute(f'SELECT "{c}" FROM CertifPEB')
+                       if number(v) is not None)
+            for lang in range(1, 5):
+                row = shared.execute(f"SELECT LANGUE FROM description0{lang} WHERE MODEL=?", (pgm,)).fetchone()
+                # The lines about the exchanger's efficiency, in any of the four languages.
+                stated = [int(v) for line in (row[0].splitlines() if row else [])
+                          if re.search(r"efficiency|[Rr]endement|Wirkungsgrad", line)
+                          for v in re.findall(r"(\d+) %", line)]
+                if not stated:
+                    continue
+                with self.subTest(pgm=pgm, language=lang):
+                    self.assertEqual(stated, [math.floor(best)] * len(stated))
+                    checked += 1
+        self.assertGreater(checked, 0)
 
 
 if __name__ == "__main__":

@@ -174,8 +174,9 @@ TEST(LumeraDocuments, EnergyPerformanceCertificatePage) {
     ASSERT_EQ(d.f->StringGridDetail->cell(0, 0), "300016");
     auto& set = d.pr.dm().settings();
     struct Case { int langue; bool ls; QString flow1, flow2, current; };
-    for (const Case& c : {Case{2, true, "125", "278", "Continu"}, Case{1, false, "450", "1000", "DC"},
-                          Case{3, true, "125", "278", "Gelijkstroom"}}) {
+    // The row measures 2900 .. 725 m³/h: 806 and 403 l/s for 2900 and 1450 m³/h.
+    for (const Case& c : {Case{2, true, "806", "403", "Continu"}, Case{1, false, "2900", "1450", "DC"},
+                          Case{3, true, "806", "403", "Gelijkstroom"}}) {
         set.writeInteger("Commun\\User", "Languageid", c.langue);
         d.pr.dm().S.DebitLS = c.ls;
         const QString pdf = d.print(0, QString("peb%1.pdf").arg(c.langue), true);

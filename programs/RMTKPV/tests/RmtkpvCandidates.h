@@ -41,6 +41,9 @@ inline kv::fanunit::TECM_fans candidate(const QString& padispo)
     r.amoy = "1,10";
     r.wmoy = "180";
     r.tmoy = "40";
+    r.amax = "1,45";
+    r.wmax = "243";
+    r.tmax = "60";
     r.ad = "AD-EC";
     r.blades = "7";
     r.sect_h = "200";

@@ -70,9 +70,10 @@ TEST(RmtkpvEcDetail, PointBFieldsWhenTheFanStaysBelowTheDuty)
     EXPECT_EQ(d.t("Label56"), "M3G112 EC motor");
     // The nominal grid's "Max" row shows the mean columns.
     EXPECT_EQ(d.form->StringGrid6->cell(0, 2), "Max");
-    EXPECT_EQ(d.form->StringGrid6->cell(1, 2), "1,10");
-    EXPECT_EQ(d.form->StringGrid6->cell(2, 2), "180");
-    EXPECT_EQ(d.form->StringGrid6->cell(3, 2), "40");
+    // The largest current, power and motor temperature, not the means (1,10 A, 180 W, 40 °C).
+    EXPECT_EQ(d.form->StringGrid6->cell(1, 2), "1,45");
+    EXPECT_EQ(d.form->StringGrid6->cell(2, 2), "243");
+    EXPECT_EQ(d.form->StringGrid6->cell(3, 2), "60");
     EXPECT_EQ(d.form->StringGrid6->cell(1, 1), "(A)");
     EXPECT_EQ(d.form->StringGrid6->cell(3, 1), "(°C)");
     // What it shows is the selection state's.

@@ -227,9 +227,11 @@ TEST(RmtkpvEcSheet, PointAOrBAndTheFieldsOfBothPoints)
     EXPECT_TRUE(p.hasText("1400")); // rpmB
     EXPECT_TRUE(p.hasText("188"));  // pa_B
     EXPECT_TRUE(p.hasText(p.T("txt0402").toUpper() + " (B-A)"));
-    // The maxima row shows the mean values.
+    // The maxima row shows the largest values, not the catalogue's means.
     EXPECT_TRUE(p.hasText("MAXIMUM"));
-    EXPECT_TRUE(p.hasText("1,10"));
+    EXPECT_TRUE(p.hasText("1,45"));
+    EXPECT_TRUE(p.hasText("243"));
+    EXPECT_FALSE(p.hasText("1,10"));
     EXPECT_TRUE(p.hasText(p.T("txt0445") + " " + f.calib_prot));
 }
 

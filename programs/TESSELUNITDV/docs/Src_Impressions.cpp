@@ -107,6 +107,10 @@ void TFrm_Impressions::adjustSoundDetail(kv::doc::SoundDetailValues& v)
     // The room correction is a fixed subtraction per band.
     v.a = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     v.b = {-4.0f, -11.5f, -17.25f, -26.0f, -27.5f, -27.75f, -33.25f, -37.0f};
+    // Its fan page prints no sound level: the bands are lifted by 3 dB, the room level
+    // correction and a term of their own.
+    static const float c[8] = {8.0f, 7.0f, 1.5f, -3.0f, -1.5f, -4.9f, -2.5f, -3.5f};
+    for (size_t k = 0; k < 8; ++k) v.lift[k] = 3.0f + float(v.z) + c[k];
 }
 
 kv::doc::CoilSectionValues TFrm_Impressions::coilValues()

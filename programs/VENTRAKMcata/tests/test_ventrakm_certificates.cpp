@@ -288,9 +288,13 @@ TEST(VentraKmCertificates, EnergyPerformanceCertificateEdgeCases) {
         QStringList present, absent;
     };
     Docs d;
-    // This copy has an airflow that is no whole number.
-    d.pr.dm().KalvorGroupSession.exec(d.pr.dm().profile().databaseName,
-                                      "UPDATE CertifPEB SET DEBIT2='1250,5' WHERE codeid='040001'");
+    // This copy's rows measure 3600 .. 900 m³/h and 1400 m³/h first, and one has an airflow
+    // that is no whole number.
+    for (const char* sql : {"UPDATE CertifPEB SET DEBIT1='3600', DEBIT2='2700', DEBIT3='1800', DEBIT4='900', REND1='84', "
+                            "REND2='85', REND3='87', REND4='89' WHERE codeid IN ('040000', '040001')",
+                            "UPDATE CertifPEB SET DEBIT1='1400' WHERE codeid='020000'",
+                            "UPDATE CertifPEB SET DEBIT2='1250,5' WHERE codeid='040001'"})
+        d.pr.dm().KalvorGroupSession.exec(d.pr.dm().profile().databaseName, sql);
     const QString ext1 = d.T("txt0685").left(25), kvg1 = d.T("txt0691").left(25), kvg2 = d.T("txt0692").left(25);
     const QString no = d.T("txt0087");
     const Case cases[] = {

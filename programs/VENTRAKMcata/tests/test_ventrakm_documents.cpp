@@ -486,7 +486,7 @@ TEST(VentraKmDocuments, CertificateOfTheArticleCodeWithTheMeasuredAirflowNote) {
     EXPECT_TRUE(page.contains("(**)"));
     EXPECT_FALSE(page.contains(QRegularExpression("\\(\\*\\*\\)\\s*\\(\\*\\*\\)"))); // the marker printed once
     EXPECT_TRUE(page.contains(d.T("txt0685").left(30))); // the outside laboratory's note
-    EXPECT_TRUE(page.contains("1000")); // 3600 m³/h in l/s
+    EXPECT_TRUE(page.contains("639")); // 2300 m³/h in l/s
     EXPECT_TRUE(page.contains(" (l/s)"));
 }
 

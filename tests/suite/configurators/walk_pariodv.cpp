@@ -10,11 +10,16 @@
 #include <ParioProgram.h>
 #include <Src_DM1.h>
 #include <Src_Main.h>
+#include <QuotationFormBase.h>
 #include <menu/Src_Menu.h>
 #include <optionsform/OptionsForm.h>
 #include <plan/Src_Plan.h>
 
+#include <KvPdfRead.h>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace kvsuite;
 using namespace kvsuite::cfg;
@@ -51,6 +56,60 @@ TEST(ParioDvWalk, MainRoadFromTheDutyThroughTheOfferToThePdf) {
     EXPECT_EQ(model.toStdString(), "800 GT R OUT");
     EXPECT_TRUE(s.opened.contains(offer.pdf)) << s.opened.join(u' ').toStdString();
     expectUnitQuotation(offer, s.dm(), QStringLiteral("PARIO DV 800 GT R OUT"));
+}
+
+// The quotation with the sound detail page, both fans confirmed as the offer button asks: the
+// page details the unit's sound pressure level that the fan block prints (the same test room):
+// its A-weighted total is that level, and no band is louder than the fans' sound power.
+TEST(ParioDvWalk, TheSoundDetailPageAddsUpToTheFanBlocksSoundPressure) {
+    ProgramSession s(QStringLiteral("PARIODV"), parioProfile());
+    UnitOffer offer;
+    offer.pdf = s.outDir() + QStringLiteral("/Offer sound.pdf");
+    offer.onQuotation = [](Walk& w, kv::quotation::QuotationFormBase* q) {
+        w.step(QStringLiteral("the sound detail box ticked"));
+        if (!q->wwCheckBoxNS->isVisible()) return w.fail(QStringLiteral("the quotation form offers no sound detail box"));
+        if (!q->wwCheckBoxNS->isChecked()) tick(w, q->wwCheckBoxNS);
+    };
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        throughSize<pario::TFrm_Main>(w, start, {"900", "900"}, start->sizeButton(QStringLiteral("SpeedButton800")),
+                                      [&](pario::TFrm_Main* f) { offerToPdf(w, f, f->StringGridDetail, f->BitBtnWithColor1, 2, offer); });
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+    const QString text = kvtest::pdfText(offer.pdf);
+    const qsizetype last = text.lastIndexOf(u'\f', text.size() - 2);
+    ASSERT_GT(last, 0) << text.toStdString();
+    const QString pages = text.left(last), detail = text.mid(last + 1);
+    ASSERT_NE(detail.indexOf(s.dm().Text(QStringLiteral("txt9347"))), -1) << detail.toStdString();
+    // The fan block: the sound power rows of both fans, then the pressure level at the room's
+    // distance, the one figure of the offer pages followed by "dBA".
+    double fanBlock = std::nan(""), loudest = 0;
+    for (const QString& line : pages.split(u'\n')) {
+        const QString l = line.simplified();
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+,\\d) dBA$")).match(l);
+        if (m.hasMatch() && std::isnan(fanBlock)) fanBlock = shownNumber(m.captured(1));
+        if (l.endsWith(QStringLiteral(" dBL")))
+            for (const QString& v : l.split(u' '))
+                if (v.contains(u',')) loudest = std::max(loudest, shownNumber(v));
+    }
+    ASSERT_FALSE(std::isnan(fanBlock)) << pages.toStdString();
+    // The A-weighted table's total: its caption, three blanks, the level and "dBA".
+    const QRegularExpressionMatch t =
+        QRegularExpression(QRegularExpression::escape(s.dm().Text(QStringLiteral("txt0837"))) + QStringLiteral("\\s+(\\d+,\\d) dBA"))
+            .match(detail);
+    ASSERT_TRUE(t.hasMatch()) << detail.toStdString();
+    const double total = shownNumber(t.captured(1));
+    EXPECT_NEAR(total, fanBlock, 0.15) << detail.toStdString();
+    ASSERT_GT(loudest, 0) << pages.toStdString();
+    for (const QString& line : detail.split(u'\n')) {
+        const QString l = line.simplified();
+        if (!l.endsWith(QStringLiteral(" dBL")) && !l.endsWith(QStringLiteral(" dBA"))) continue;
+        for (const QString& v : l.split(u' ')) {
+            if (!v.contains(u',')) continue;
+            EXPECT_LT(shownNumber(v), loudest) << l.toStdString();
+        }
+    }
 }
 
 // Every menu form of the start form, the configuration form and its coil-section page, opened

@@ -10,6 +10,7 @@
 #include <Src_Choix_AC.h>
 #include <Src_Choix_ECM.h>
 #include <Src_Detail_AC.h>
+#include <Src_Detail_ECM.h>
 #include <Src_Tm.h>
 #include <Src_Menu.h>
 #include <Src_Offert_a.h>
@@ -19,7 +20,10 @@
 #include <Src_Verif.h>
 #include <KvSettings.h>
 
+#include <QTabBar>
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 using namespace kvsuite;
 using fanwalk::named;
@@ -57,6 +61,33 @@ fanwalk::MenuForm maintenanceForm(kv::TDM1& dm, const char* key, const QString& 
     m.item = kv::ui::NoHotkey(dm.Text(QString::fromLatin1(key)));
     return m;
 }
+
+// The EC road in the program's loop: the EC picture, the duty on the list, the first fan's
+// detail form (`onDetail` runs on it), its quotation form (`onQuotation` chooses there) to
+// `pdf` through Qt's save dialog, then back on the detail form, the list and the start form.
+void firstEcFanToPdf(Walk& w, kv::TFrm_Menu* menu, const QString& pdf,
+                     const std::function<void(Walk&, QPushButton*, kv::rmtkpv::DetailForm*)>& onDetail,
+                     const std::function<void(Walk&, kv::rmtkpv::TFrm_Offert_a*)>& onQuotation) {
+    w.step(QStringLiteral("the EC picture clicked"));
+    whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* list) {
+        QPushButton* first = dutyOnTheList(w, list);
+        if (!first) return;
+        whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+            onDetail(w, first, d);
+            whenModal<kv::rmtkpv::TFrm_Offert_a>(w, QStringLiteral("the quotation form"), [&](kv::rmtkpv::TFrm_Offert_a* q) {
+                onQuotation(w, q);
+                fanwalk::whenSaveDialog(w, pdf);
+                click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
+            });
+            click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
+            fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
+        });
+        click(w, first);
+        fanwalk::backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
+    });
+    click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
+    fanwalk::backOn(w, menu, QStringLiteral("the start form"));
+}
 } // namespace
 
 TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
@@ -66,32 +97,21 @@ TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
     const QString pdf = s.outDir() + QStringLiteral("/rmtkpv-ec.pdf");
     Shown shown;
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
-        w.step(QStringLiteral("the EC picture clicked"));
-        whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* list) {
-            QPushButton* first = dutyOnTheList(w, list);
-            if (!first) return;
-            whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+        firstEcFanToPdf(
+            w, menu, pdf,
+            [&](Walk& w, QPushButton* first, kv::rmtkpv::DetailForm* d) {
                 shown.fan = d->L(QStringLiteral("Label19"))->text();
                 shown.airflow = d->L(QStringLiteral("Label11"))->text();
                 shown.pressure = d->L(QStringLiteral("Label12"))->text();
                 for (const char* t : {"Label36", "Label38", "Label41", "Label42"}) shown.totals << d->L(QString::fromLatin1(t))->text();
                 if (shown.fan != first->text()) w.fail(QStringLiteral("the detail form shows %1, the list %2").arg(shown.fan, first->text()));
-                whenModal<kv::rmtkpv::TFrm_Offert_a>(w, QStringLiteral("the quotation form"), [&](kv::rmtkpv::TFrm_Offert_a* q) {
-                    w.step(QStringLiteral("every page chosen"));
-                    auto* kinds = named<kv::quotation::KvRadioGroup>(w, q, QStringLiteral("wwRadioGroup1"));
-                    if (kinds) kvsuite::tick(w, kinds->button(3));
-                    if (kinds && kinds->ItemIndex() != 3) w.fail(QStringLiteral("the last document kind is not chosen"));
-                    fanwalk::whenSaveDialog(w, pdf);
-                    click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
-                });
-                click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
-                fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
+            },
+            [](Walk& w, kv::rmtkpv::TFrm_Offert_a* q) {
+                w.step(QStringLiteral("every page chosen"));
+                auto* kinds = named<kv::quotation::KvRadioGroup>(w, q, QStringLiteral("wwRadioGroup1"));
+                if (kinds) kvsuite::tick(w, kinds->button(3));
+                if (kinds && kinds->ItemIndex() != 3) w.fail(QStringLiteral("the last document kind is not chosen"));
             });
-            click(w, first);
-            fanwalk::backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
-        });
-        click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
-        fanwalk::backOn(w, menu, QStringLiteral("the start form"));
     });
     ASSERT_TRUE(r.ok()) << r.report();
 
@@ -107,6 +127,87 @@ TEST(RmtkpvWalk, EcFanWithTheDutyOnTheListToThePdfOfTheScreensFigures) {
     EXPECT_TRUE(flat.contains(QStringLiteral("AIRFLOW (A) ") + shown.airflow + QStringLiteral(" m³/h"))) << shown.airflow.toStdString();
     EXPECT_TRUE(flat.contains(QStringLiteral("PRESSURE (A) ") + shown.pressure + QStringLiteral(" Pa"))) << shown.pressure.toStdString();
     EXPECT_TRUE(s.opened.contains(pdf)) << s.opened.join(u' ').toStdString();
+}
+
+// A figure as the forms show it (decimal comma); NaN when the text is none.
+double shownFigure(const QString& text) {
+    bool ok = false;
+    const double v = QString(text).replace(u',', u'.').toDouble(&ok);
+    return ok && !text.isEmpty() ? v : std::nan("");
+}
+
+// The largest absorbed power of a fan's catalogue curve and its motor's largest temperature,
+// read from the shared database of the run tree (an empty text when the row is missing).
+QStringList curveMaxima(const QString& database, const QString& code) {
+    QStringList out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(database).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return out;
+    }
+    QString sql = QStringLiteral("SELECT TMAX");
+    for (int i = 1; i <= 15; ++i) sql += QStringLiteral(", WATT_%1").arg(i, 2, 10, QLatin1Char('0'));
+    sql += QStringLiteral(" FROM Fan_ecm WHERE CODEID = ?");
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+        const QByteArray c = code.toUtf8();
+        sqlite3_bind_text(st, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            double largest = 0;
+            for (int i = 1; i <= 15; ++i) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                if (t && *t) largest = std::max(largest, QString::fromUtf8(t).replace(u',', u'.').toDouble());
+            }
+            out << QString::number(qRound(largest)) << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+// The EC fan's technical-sheet tab shows its nominal data: the "Max" row holds the largest
+// current, power and temperature, the power the largest of the fan's catalogue curve and not
+// below the power the operating point draws; the technical sheet prints the same row.
+TEST(RmtkpvWalk, EcFanNominalMaximaShownOnTheTabAndPrintedOnTheSheet) {
+    ProgramSession s(QStringLiteral("RMTKPV"), rmtkpvProfile());
+    auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+    ASSERT_NE(menu, nullptr);
+    const QString pdf = s.outDir() + QStringLiteral("/rmtkpv-nominal.pdf");
+    QString code, power;
+    QStringList maxima;
+    bool tabShown = false;
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        firstEcFanToPdf(
+            w, menu, pdf,
+            [&](Walk& w, QPushButton*, kv::rmtkpv::DetailForm* form) {
+                auto* d = dynamic_cast<kv::rmtkpv::TFrm_Detail_ECM*>(form);
+                if (!d) return w.fail(QStringLiteral("the detail form is not the EC one"));
+                code = d->L(QStringLiteral("Label44"))->text();
+                power = d->L(QStringLiteral("Label14"))->text();
+                w.step(QStringLiteral("the technical-sheet tab clicked"));
+                QTabBar* bar = d->PageControl1->tabBar();
+                click(w, bar, bar->tabRect(d->PageControl1->indexOf(d->TabSheet1)).center());
+                tabShown = d->StringGrid6->isVisible();
+                for (int c = 1; c <= 3; ++c) maxima << d->StringGrid6->cell(c, 2);
+            },
+            [](Walk&, kv::rmtkpv::TFrm_Offert_a*) {}); // the technical sheet, the form's first kind
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(tabShown);
+    ASSERT_EQ(maxima.size(), 3);
+    for (const QString& m : maxima) EXPECT_FALSE(std::isnan(shownFigure(m))) << code.toStdString() << ": " << maxima.join(u'|').toStdString();
+    const QStringList curve = curveMaxima(s.tree.commonDir() + QStringLiteral("/DatasKalvorGroup.EDBCat"), code);
+    ASSERT_EQ(curve.size(), 2) << code.toStdString();
+    EXPECT_EQ(maxima[1].toStdString(), curve[0].toStdString()) << code.toStdString();
+    EXPECT_EQ(maxima[2].toStdString(), curve[1].toStdString()) << code.toStdString();
+    EXPECT_GE(shownFigure(maxima[1]), shownFigure(power)) << power.toStdString();
+
+    Walk read;
+    QString flat = fanwalk::writtenPdf(read, pdf);
+    ASSERT_TRUE(read.failures.isEmpty()) << read.failures.join(u'\n').toStdString();
+    flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    EXPECT_TRUE(flat.contains(QStringLiteral("MAXIMUM ") + maxima.join(u' '))) << maxima.join(u' ').toStdString() << "\n" << flat.toStdString();
 }
 
 // The AC road: the AC picture -> the duty typed on the AC list -> the first fan's detail form,

@@ -5,9 +5,12 @@
 #include <FormsWalk.h>
 
 #include <KvPdfRead.h>
+#include <KvSettings.h>
 #include <KvUi.h>
 #include <OptionsForm.h>
 #include <QuotationFormBase.h>
+#include <CatalogueCheck.h>
+#include <UnitExchanger.h>
 #include <Src_Offert_a.h>
 
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace kvsuite;
@@ -384,6 +388,91 @@ TEST(CatalogueMends, VentraHsPageTotalCountsTheCertificatePage) {
     ASSERT_FALSE(fields.isEmpty()) << text.toStdString();
     EXPECT_GT(n, fields.size()) << "the certificate page carries no page field";
     for (const QString& f : fields) EXPECT_TRUE(f.endsWith(u'/' + QString::number(n))) << f.toStdString() << " of " << n;
+}
+
+namespace {
+
+// The printed airflow table of the certificate page: (airflow, efficiency) below the heading.
+std::vector<std::pair<double, double>> printedEfficiencies(const QString& page, const QString& heading) {
+    std::vector<std::pair<double, double>> out;
+    const int at = page.indexOf(heading);
+    if (at < 0) return out;
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s+(\\d+,\\d)\\s*$"));
+    for (const QString& line : page.mid(at).split(u'\n').mid(1)) {
+        const auto m = row.match(line);
+        if (m.hasMatch()) out.emplace_back(m.captured(1).toDouble(), QString(m.captured(2)).replace(u',', u'.').toDouble());
+        if (out.size() == 4) break;
+    }
+    return out;
+}
+
+} // namespace
+
+// The catalogues' energy-performance page: the efficiency printed at each airflow is the unit's
+// own exchanger's, as the unit's data on the run tree give it (a wheel of its diameter and
+// matrix or a rotary casing's wheel, a plate stack of its width rated by the exchanger library
+// with the smallest plate size that carries the unit's largest airflow), falling as the
+// airflow rises.
+TEST(CatalogueMends, TheCertificatePagePrintsTheUnitsOwnExchangerAtItsAirflows) {
+    for (const char* key : {"VENTRAZDV", "VENTRADVVARD", "VENTRAHS", "VENTRAKMVARD", "VENTRAKM"}) {
+        SCOPED_TRACE(key);
+        const CatalogueProgram& p = catalogueProgram(key);
+        // A French user: every catalogue offers the certificate in French.
+        ProgramSession s(QString::fromLatin1(p.key), p.profile(), [] {
+            kv::SettingsStore().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 2);
+        });
+        ASSERT_NE(s.mainForm(), nullptr);
+        QString text, code;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+                if (auto* g = child<kv::ui::StringGrid>(w, f, "StringGridDetail")) code = g->cell(0, 0);
+                text = quotationPdf(w, s, f, QStringLiteral("certificate.pdf"), true);
+                w.step("Back");
+                click(w, child(w, f, "BitBtnWithColor3"));
+            });
+        });
+        ASSERT_TRUE(r.ok()) << r.report();
+        const QStringList pages = kvtest::pdfPagesText(text);
+        ASSERT_FALSE(pages.isEmpty());
+        // The certificate page: the one with the airflow table.
+        std::vector<std::pair<double, double>> printed;
+        for (const QString& page : pages)
+            if (printed.size() < 4) printed = printedEfficiencies(page, s.dm().Text(QStringLiteral("txt0684")) + QStringLiteral(" (%)"));
+        ASSERT_EQ(printed.size(), 4u) << text.toStdString();
+        // The unit's model and exchangers from the run tree's product database.
+        const kv::check::CatalogueDb db(s.tree.programDir(s.program()) + QStringLiteral("Datas/") + p.profile().databaseName
+                                        + QStringLiteral(".EDBCat"));
+        const kv::check::DbRows unit = db.select(QStringLiteral("SELECT TYPEHR FROM prix WHERE CODEID=?"), {code});
+        ASSERT_GT(unit.size(), 0u) << code.toStdString();
+        const kv::check::DbRows hr = db.select(QStringLiteral("SELECT * FROM HR WHERE MODELE=?"), {unit.text(0, "TYPEHR")});
+        double largest = 0;
+        std::vector<kv::check::UnitExchanger> exchangers;
+        for (size_t i = 0; i < hr.size(); ++i) {
+            largest = std::max(largest, kv::check::number(hr.value(i, QStringLiteral("DEBITMAX"))));
+            if (const auto e = kv::check::exchangerOfHrRow(hr, i))
+                if (std::find(exchangers.begin(), exchangers.end(), *e) == exchangers.end()) exchangers.push_back(*e);
+        }
+        ASSERT_FALSE(exchangers.empty()) << unit.text(0, "TYPEHR").toStdString();
+        const std::array<double, 4> q{printed[0].first, printed[1].first, printed[2].first, printed[3].first};
+        QStringList own;
+        bool matched = false;
+        for (const kv::check::UnitExchanger& e : exchangers) {
+            const auto etas = kv::check::efficiencies(e, largest, q);
+            if (!etas) continue;
+            bool all = true;
+            for (size_t k = 0; k < 4; ++k) all = all && std::abs(printed[k].second - (*etas)[k]) <= 0.051;
+            matched = matched || all;
+            own << QStringLiteral("%1: %2 %3 %4 %5").arg(e.name()).arg((*etas)[0]).arg((*etas)[1]).arg((*etas)[2]).arg((*etas)[3]);
+        }
+        EXPECT_TRUE(matched) << code.toStdString() << " printed " << printed[0].second << " " << printed[1].second << " "
+                             << printed[2].second << " " << printed[3].second << " at " << q[0] << " .. " << q[3]
+                             << " m³/h; " << own.join("; ").toStdString();
+        for (const auto& [qa, a] : printed)
+            for (const auto& [qb, b] : printed)
+                if (qb > qa) {
+                    EXPECT_LE(b, a) << qb << " m³/h against " << qa << " m³/h";
+                }
+    }
 }
 
 // VENTRA KM and ZDV: one click on a side picture opens one side view.

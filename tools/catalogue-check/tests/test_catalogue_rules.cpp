@@ -1407,3 +1407,54 @@ TEST(CatalogueRules, TranslatedTextsInTheirLanguageAndOppositeWordsUncrossed)
          "txt0533 \"Pre-heating\" (no \"Post\"), txt0534 \"Post-heating\" (no \"Pre\")"},
     }, "KEV", Kind::Text, oppositeTexts);
 }
+
+namespace {
+
+// Catalogue units of the three exchangers their data give: a wheel of its own diameter and
+// matrix, a rotary unit's wheel as wide as its casing less the frame, a plate stack of its
+// width; each certificate row at its unit's airflow range with its exchanger's efficiencies.
+void catalogueUnits(Tree& t)
+{
+    t.program.key = "VENTRAKMVARD";
+    t.program.productColumn = "VENTRAKMVARD";
+    exec(t.product(),
+         "CREATE TABLE HR (MODELE TEXT, DEBITMIN TEXT, DEBITMAX TEXT, LARGEUR TEXT, GStype TEXT, ROTOR_DIA TEXT,"
+         " ROTORtype TEXT);"
+         "INSERT INTO HR VALUES ('W05','150','1100','','','600','PREMIUM'),('P05','150','1000','560','PLATE','',''),"
+         "('P05','150','950','560','PLATE','',''),('L04','250','1150','750','RW','','');"
+         "CREATE TABLE CertifPEB (CODEID TEXT, TYPEHR TEXT, DEBIT1 TEXT, DEBIT2 TEXT, DEBIT3 TEXT, DEBIT4 TEXT,"
+         " REND1 TEXT, REND2 TEXT, REND3 TEXT, REND4 TEXT);"
+         "INSERT INTO CertifPEB VALUES ('050000','W05','1100','825','550','275','74,1','79,3','85,2','92,0'),"
+         "('050001','P05','1000','750','500','250','79,4','80,8','82,8','86,3'),"
+         "('101011','L04','1150','862','575','288','69,8','75,5','82,3','90,3');");
+}
+
+} // namespace
+
+// A catalogue unit's energy-performance rows are its own exchanger's at the row's airflows
+// (the rows gave one formula's efficiencies, 82,3 / 84,6 / 86,9 / 88,2 %, to every unit, rising
+// with the airflow on a row that lists it from the smallest), within the unit's range.
+TEST(CatalogueRules, ACatalogueUnitsCertificateIsItsExchangersAtItsAirflows)
+{
+    eachCase({
+        {"the formula's efficiencies on airflows from the smallest, rising with the airflow",
+         "UPDATE CertifPEB SET DEBIT1='275', DEBIT2='550', DEBIT3='825', DEBIT4='1100', REND1='82,3', REND2='84,6', "
+         "REND3='86,9', REND4='88,2' WHERE CODEID='050000';", "",
+         "REND4 88.2 % at 1100 m³/h above REND1 82.3 % at 275 m³/h"},
+        {"a plate unit's efficiencies 8 points above its stack's",
+         "UPDATE CertifPEB SET REND1='87,4', REND2='88,8', REND3='90,8', REND4='94,3' WHERE CODEID='050001';", "",
+         "P05 050001 (REND1 .. REND4 87,4 / 88,8 / 90,8 / 94,3 % are not its exchanger's at 1000 / 750 / 500 / 250 m³/h "
+         "(plate stack 560 mm: 79,4 / 80,8 / 82,8 / 86,3 %)"},
+        {"a rotary unit without a diameter given a wheel as wide as its casing",
+         "UPDATE CertifPEB SET REND1='63,5', REND2='69,8', REND3='77,4', REND4='87,3' WHERE CODEID='101011';", "",
+         "(wheel 650 mm STANDARD: 69,8 / 75,5 / 82,3 / 90,3 %)"},
+        {"a wheel of the other matrix", "UPDATE HR SET ROTORtype='STANDARD' WHERE MODELE='W05';", "",
+         "W05 050000 (REND1 .. REND4 74,1 / 79,3 / 85,2 / 92,0 % are not its exchanger's"},
+        {"a measured airflow above the unit's range",
+         "UPDATE CertifPEB SET DEBIT2='1400', REND2='66,0' WHERE CODEID='050000';", "",
+         "W05 050000 (DEBIT2 1400 m³/h outside the unit's range 150 .. 1100 m³/h"},
+        {"an efficiency a little above the next larger airflow's",
+         "UPDATE CertifPEB SET REND1='79,0', REND2='78,5' WHERE CODEID='050000';", "",
+         "W05 050000 (REND1 79 % at 1100 m³/h above REND2 78.5 % at 825 m³/h"},
+    }, "VENTRAKMVARD", Kind::Certificate, catalogueUnits);
+}

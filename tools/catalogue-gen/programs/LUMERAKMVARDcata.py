@@ -184,11 +184,12 @@ ALIMKW = {
     "LMKMt16": [(0, 1), (1, 2), (2, 2)],
 }
 
-# Energy-performance certificate rows by article code: the three laboratory cases.
+# Energy-performance certificate rows by article code: the three laboratory cases (the
+# figures are each unit's own, certificates.py).
 CERTIFICATES = [
-    ("300016", "LMKMt12", "LABOEXTERNE", ("450", "1000", "1800", "2600"), ("91,0", "89,5", "87,0", "85,2")),
-    ("101011", "LMKMt04", "kvg", ("250", "500", "700", "950"), ("90,1", "88,8", "86,4", "84,0")),
-    ("201011", "LMKMt05", "OTHERLAB", ("300", "700", "1000", "1400"), ("90,5", "89,0", "87,1", "85,3")),
+    ("300016", "LMKMt12", "LABOEXTERNE"),
+    ("101011", "LMKMt04", "kvg"),
+    ("201011", "LMKMt05", "OTHERLAB"),
 ]
 
 # IRS rows of the shared component table: model, article, dimensions A to D (LMKMt12 has two).

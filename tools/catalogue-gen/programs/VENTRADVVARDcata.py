@@ -1,4 +1,5 @@
 """VENTRA DV VARD catalogue: the range's sample tables (figures of our own)."""
+import sys
 
 from catalogue_pictures import coil_body_svg, coil_end_svg, with_unit_plans  # noqa: E402
 from picture_texts import hand as pictures_hand, t  # noqa: E402
@@ -203,26 +204,17 @@ def product_sql(g):
         srows.append((model,) + tuple(round(v + 0.5 * i, 1) for v in (3.0, 6.5, 11.0, 18.5, 24.0, 22.5, 17.0, 12.5)))
     sql += g.inserts("Silencieux", ["TYPEHR"] + bands, srows)
 
-    # Energy-performance certificates of two unit article codes.
-    sql += ('\nCREATE TABLE "CertifPEB" ("CODEID" VARCHAR(12) COLLATE NOCASE, "TYPEHR" VARCHAR(30), '
-            '"TYPE_SYST_VENT" VARCHAR(30), "ALIM_MECA" BOOLEAN, "EVAC_MECA" BOOLEAN, "MES_DEBIT_IN" BOOLEAN, '
-            '"MES_DEBIT_OUT" BOOLEAN, "BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, '
-            '"WmaxFANS" VARCHAR(20), ' + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
-            + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n'
-            'CREATE INDEX "CertifPEB_CODEID" ON "CertifPEB" (CODEID ASC);\n')
-    crows = [(code, model, "D", True, True, True, False, True, False, True, "2 x 170") + tuple(debits) + tuple(rends)
-             + (labo,) for code, model, labo, debits, rends in CERTIFICATES]
-    sql += g.inserts("CertifPEB", ["CODEID", "TYPEHR", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN",
-                                   "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS"]
-                     + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"], crows)
+    # Energy-performance certificates: the table; its rows, the two laboratory cases first, are
+    # written from each unit's own data (certificates.py).
+    sql += g.certificate_sql(sys.modules[__name__])
     return sql
 
 
-# CertifPEB rows: the unit's article code (right hand, ZA fans, no pre-heater, no pre-filter),
-# model, laboratory, four airflows and efficiencies.
+# CertifPEB laboratory cases: the unit's article code (right hand, ZA fans, no pre-heater, no
+# pre-filter), model and laboratory.
 CERTIFICATES = [
-    ("050000", "ZURUv05", "LABOEXTERNE", ("250", "500", "750", "950"), ("90,2", "88,9", "86,5", "84,1")),
-    ("120000", "VOZId12", "kvg", ("600", "1200", "1900", "2500"), ("91,0", "89,4", "87,2", "85,0")),
+    ("050000", "ZURUv05", "LABOEXTERNE"),
+    ("120000", "VOZId12", "kvg"),
 ]
 
 

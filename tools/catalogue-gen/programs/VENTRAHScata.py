@@ -1,4 +1,6 @@
 """VENTRA HS catalogue: the range's sample tables (figures of our own)."""
+import sys
+
 from catalogue_pictures import ba_body_svg, ba_end_svg, unit_plan_svg  # noqa: E402
 from descriptions import modular_description, range_description  # noqa: E402,F401
 from picture_texts import hand as hand_text, t  # noqa: E402
@@ -238,26 +240,20 @@ def product_sql(g):
     sql += g.inserts("AlimKW", ["TYPEHR", "NbreKW", "FANtype", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2",
                                 "AlimA2", "AlimProt2"], arows)
 
-    # Energy-performance certificates by the unit's article code.
-    sql += ('\nCREATE TABLE "CertifPEB" ("CODEID" VARCHAR(12) COLLATE NOCASE, "TYPEHR" VARCHAR(30), '
-            '"TYPE_SYST_VENT" VARCHAR(30), "ALIM_MECA" BOOLEAN, "EVAC_MECA" BOOLEAN, "MES_DEBIT_IN" BOOLEAN, '
-            '"MES_DEBIT_OUT" BOOLEAN, "BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, '
-            '"WmaxFANS" VARCHAR(20), ' + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
-            + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n'
-            'CREATE INDEX "CertifPEB_CODEID" ON "CertifPEB" (CODEID ASC);\n')
-    crows = []
-    for model, _, _, _, k, fans in SIZES:
-        gmax = fans["ZA"][1]
-        for fan in (0, 1):
-            for left in (0, 1):
-                debits = tuple(str(int(gmax * f)) for f in (0.25, 0.5, 0.75, 1.0))
-                rends = tuple(f"{90.5 - 0.2 * k - i * 1.5:.1f}".replace(".", ",") for i in range(4))
-                crows.append((unit_code(k, fan, left), model, "D", True, True, True, False, True, False, True,
-                              f"2 x {60 + 15 * k}") + debits + rends + ("LABOEXTERNE" if fan == 0 else "KVG",))
-    sql += g.inserts("CertifPEB", ["CODEID", "TYPEHR", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN",
-                                   "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS"]
-                     + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"], crows)
+    # Energy-performance certificates by the unit's article code: the table; its rows are
+    # written from each unit's own data (certificates.py).
+    sql += g.certificate_sql(sys.modules[__name__])
     return sql
+
+
+def _certificates():
+    """The certificate of every unit article (each size, fan and hand), measured by an outside
+    laboratory for the ZA fan, by ours for the other."""
+    return [(unit_code(k, fan, left), model, "LABOEXTERNE" if fan == 0 else "KVG")
+            for model, _, _, _, k, _ in SIZES for fan in (0, 1) for left in (0, 1)]
+
+
+CERTIFICATES = _certificates()
 
 
 # Electric heaters per supply row: (NbreKW, NbreAlim) by size; VTHS13 has two supplies even

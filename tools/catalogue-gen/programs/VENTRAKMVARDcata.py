@@ -295,7 +295,7 @@ def product_sql(g):
                 _, gmin, gmax, _ = fans[code]
                 for flux in ("PULSION", "EXTRACTION"):
                     rows.append([model, str(gmax), str(gmin), code, code, f"NV{model[-2:]}", f"R{model[-2:]}", 1,
-                                 600 + 50 * i, f"BA{model[-2:]}", f"BANU{model[-2:]}"] + cotes(i) + [rotor, fantype, flux])
+                                 wheel_diameter(i), f"BA{model[-2:]}", f"BANU{model[-2:]}"] + cotes(i) + [rotor, fantype, flux])
     sql += g.inserts("HR", ["MODELE", "DEBITMAX", "DEBITMIN", "VENTILO", "MAPPING", "NV", "ROTOR", "ROTOR_CALC",
                             "ROTOR_DIA", "BAext", "BAextNu"] + cote_cols + ["ROTORtype", "FANtype", "FLUX"], rows)
 
@@ -322,11 +322,26 @@ def product_sql(g):
 
 
 # Certificate rows of the documents' certificate page (CertifPEB): the unit's first article
-# code, model, laboratory, the four airflows and efficiencies.
+# code, model and laboratory (the figures are the unit's own, peb_unit).
 CERTIFICATES = [
-    ("050000", "VTKMt 05", "TÜV", ("250", "400", "550", "700"), ("84", "82", "80", "78")),
-    ("130000", "VTKMt 13", "TÜV", ("900", "1400", "1900", "2400"), ("85", "83", "81", "79")),
+    ("050000", "VTKMt 05", "TÜV"),
+    ("130000", "VTKMt 13", "TÜV"),
 ]
+
+
+def peb_unit(code, model):
+    """The unit of an article code (size, hand, wheel, fan, pre-filter): the range of its wheel
+    and fan (their HR DEBITMIN .. DEBITMAX), its wheel (HR ROTOR_DIA, the wheel's kind) and its
+    fan."""
+    rotor, fantype = ROTORS[int(code[3])], FAN_TYPES[int(code[4])]
+    i = [s[0] for s in SIZES].index(model)
+    fan, lo, hi, _ = {f[0]: f for f in FANS}[fan_code(model, rotor, fantype)]
+    return {"lo": lo, "hi": hi, "exchanger": ("wheel", wheel_diameter(i), rotor), "fan": fan}
+
+
+def wheel_diameter(i):
+    """The wheel's diameter (mm, HR ROTOR_DIA) of the i-th size."""
+    return 600 + 50 * i
 
 
 def _d(en, fr, nl, de):

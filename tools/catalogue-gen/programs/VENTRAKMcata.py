@@ -157,17 +157,16 @@ def product_sql(g):
             + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
             + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n')
     # Article codes of VTKM12 and VTKM08 units: an outside laboratory, the maker's own in lower
-    # case, both current types; the other unit articles get rows of the generator.
+    # case, both current types (their answers beside the figures); every unit article's figures
+    # are its own.
+    cases = {"040000": (True, True, True, False, False, False, True, "LABOEXTERNE"),
+             "040001": (True, True, False, False, False, False, False, "kvg"),
+             "020000": (True, True, True, True, False, False, True, "KVG")}
     sql += g.inserts("CertifPEB", ["codeid", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN",
                                    "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS"]
-                     + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"], [
-        ("040000", "D", True, True, True, False, False, False, True, "2 x 340",
-         "3600", "2700", "1800", "900", "84", "85", "87", "89", "LABOEXTERNE"),
-        ("040001", "D", True, True, False, False, False, False, False, "2 x 340",
-         "3600", "2700", "1800", "900", "84", "85", "87", "89", "kvg"),
-        ("020000", "D", True, True, True, True, False, False, True, "2 x 170",
-         "1400", "1000", "700", "400", "82", "84", "86", "88", "KVG"),
-    ] + peb_rows(shared, [u for u in units if u[0] not in ("040000", "040001", "020000")]))
+                     + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"],
+                     [r[:2] + cases[r[0]][:7] + r[9:18] + cases[r[0]][7:] if r[0] in cases else r
+                      for r in peb_rows(shared, [u for u in units if u[0] in cases] + [u for u in units if u[0] not in cases])])
     return sql
 
 

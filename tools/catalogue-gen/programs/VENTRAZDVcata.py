@@ -149,16 +149,19 @@ def product_sql(g):
             '"BYPASS" BOOLEAN, "BYPASS100" BOOLEAN, "TYPE_COURANT" BOOLEAN, "WmaxFANS" VARCHAR(20), '
             + ", ".join(f'"DEBIT{i}" VARCHAR(10)' for i in range(1, 5)) + ", "
             + ", ".join(f'"REND{i}" VARCHAR(10)' for i in range(1, 5)) + ', "Labo" VARCHAR(20));\n')
-    # The first article codes of RIRA12 and RIRA05 units with ZA fans, right hand.
-    sql += g.inserts("CertifPEB", ["codeid", "TYPE_SYST_VENT", "ALIM_MECA", "EVAC_MECA", "MES_DEBIT_IN",
-                                   "MES_DEBIT_OUT", "BYPASS", "BYPASS100", "TYPE_COURANT", "WmaxFANS"]
-                     + [f"DEBIT{i}" for i in range(1, 5)] + [f"REND{i}" for i in range(1, 5)] + ["Labo"], [
-        ("120000", "D", True, True, True, True, True, False, True, "2 x 420",
-         "2300", "1700", "1150", "600", "88", "89", "90", "91", "LABOEXTERNE"),
-        ("050000", "D", True, True, False, False, True, False, False, "2 x 170",
-         "1050", "800", "525", "260", "87", "88", "90", "92", "KVG"),
-    ])
+    # Its rows, the laboratory cases (CERTIFICATES) first, are written from each unit's own
+    # data (certificates.py).
     return sql
+
+
+# The energy-performance laboratory cases: the first article codes of RIRA12 and RIRA05 units
+# with ZA fans, right hand, and the answers their certificates give beside the figures.
+CERTIFICATES = [
+    ("120000", "RIRA12", {"MES_DEBIT_IN": True, "MES_DEBIT_OUT": True, "BYPASS": True, "TYPE_COURANT": True,
+                          "Labo": "LABOEXTERNE"}),
+    ("050000", "RIRA05", {"MES_DEBIT_IN": False, "MES_DEBIT_OUT": False, "BYPASS": True, "TYPE_COURANT": False,
+                          "Labo": "KVG"}),
+]
 
 
 SMALL = ("RIRA04", "RIRA05", "RIRA06", "RIRA08", "RIRA10")

@@ -7,6 +7,7 @@
 #include <KvNumber.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace pariodoc;
@@ -35,20 +36,44 @@ TEST(ParioSections, SoundDetailBands)
     kv::doc::SoundDetailValues v;
     v.pulsion = &p;
     v.extraction = &e;
-    // 60 + 60 dB: 63,01, corrected 46,26; with z = 20,40 both tables show 68,2.
+    // 60 + 60 dB: 63,01, corrected 46,26, in both tables (no weighting at 1000 Hz).
     kv::doc::SoundDetailTables t = kv::doc::SoundDetailOf(v);
-    EXPECT_EQ(kv::floatToStrFixed(t.dBL[4], 3, 1), QStringLiteral("68,2"));
-    EXPECT_EQ(kv::floatToStrFixed(t.dBA[4], 3, 1), QStringLiteral("68,2"));
-    // Negative corrected bands count as 0.
+    EXPECT_EQ(kv::floatToStrFixed(t.dBL[4], 3, 1), QStringLiteral("46,3"));
+    EXPECT_EQ(kv::floatToStrFixed(t.dBA[4], 3, 1), QStringLiteral("46,3"));
+    // Negative corrected bands count as 0: the unweighted table shows the weighting removed.
     setBands(p, QStringLiteral("-100"), QStringLiteral("-100"));
     setBands(e, QStringLiteral("-100"), QStringLiteral("-100"));
     t = kv::doc::SoundDetailOf(v);
-    const char* l[8] = {"57,6", "46,5", "33,5", "23,6", "21,9", "17,3", "19,9", "21,0"};
-    const char* a[8] = {"31,4", "30,4", "24,9", "20,4", "21,9", "18,5", "20,9", "19,9"};
+    const char* l[8] = {"26,2", "16,1", "8,6", "3,2", "0,0", "0,0", "0,0", "1,1"};
+    const char* a[8] = {"0,0", "0,0", "0,0", "0,0", "0,0", "1,2", "1,0", "0,0"};
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(kv::floatToStrFixed(t.dBL[size_t(k)], 3, 1), QString::fromLatin1(l[k])) << k;
         EXPECT_EQ(kv::floatToStrFixed(t.dBA[size_t(k)], 3, 1), QString::fromLatin1(a[k])) << k;
     }
+}
+
+// The page details the sound pressure level the fan page prints: its A-weighted total is that
+// level, and each unweighted band is its A-weighted band with the weighting removed.
+TEST(ParioSections, SoundDetailTotalIsTheFanPageLevel)
+{
+    kv::MyFan p, e;
+    const char* sp[8] = {"24,8", "30,9", "40,9", "41,8", "43,5", "43,1", "35,5", "29,4"};
+    const char* se[8] = {"25,5", "31,6", "41,6", "42,5", "44,2", "43,8", "36,2", "30,1"};
+    QString* bp[8] = {&p.dbA63, &p.dbA125, &p.dbA250, &p.dbA500, &p.dbA1000, &p.dbA2000, &p.dbA4000, &p.dbA8000};
+    QString* be[8] = {&e.dbA63, &e.dbA125, &e.dbA250, &e.dbA500, &e.dbA1000, &e.dbA2000, &e.dbA4000, &e.dbA8000};
+    for (int k = 0; k < 8; ++k) {
+        *bp[k] = QString::fromLatin1(sp[k]);
+        *be[k] = QString::fromLatin1(se[k]);
+    }
+    kv::doc::SoundDetailValues v;
+    v.pulsion = &p;
+    v.extraction = &e;
+    const kv::doc::SoundDetailTables t = kv::doc::SoundDetailOf(v);
+    EXPECT_NEAR(t.totalA, kv::doc::FanPageLpA(p, e), 0.05);
+    const float W[8] = {-26.2f, -16.1f, -8.6f, -3.2f, 0.0f, 1.2f, 1.0f, -1.1f};
+    for (int k = 0; k < 8; ++k) EXPECT_NEAR(t.dBL[size_t(k)], t.dBA[size_t(k)] - W[k], 1e-3) << k;
+    // A pressure level is below the fans' own: never above the louder fan's band plus 3 dB.
+    for (int k = 0; k < 8; ++k) EXPECT_LE(t.dBA[size_t(k)], std::max(bp[k]->replace(u',', u'.').toFloat(), be[k]->replace(u',', u'.').toFloat()) + 3.01f) << k;
 }
 
 TEST(ParioSections, SoundDetailPageEndsTheDocument)
@@ -65,8 +90,8 @@ TEST(ParioSections, SoundDetailPageEndsTheDocument)
     EXPECT_EQ(page.indexOf(QString(w.dm->Text(QStringLiteral("txt0833"))).remove(u'&')), -1);
     EXPECT_NE(page.indexOf(QStringLiteral("PARAMETERS")), -1);
     EXPECT_NE(page.indexOf(QStringLiteral("(RF=600000000/DF=1/ZF=20,40)")), -1);
-    EXPECT_NE(lineWith(page, QStringLiteral("57,6")).indexOf(QStringLiteral("68,2")), -1);
-    EXPECT_NE(lineWith(page, QStringLiteral("31,4")).indexOf(QStringLiteral("68,2")), -1);
+    EXPECT_NE(lineWith(page, QStringLiteral("26,2")).indexOf(QStringLiteral("46,3")), -1);
+    EXPECT_NE(lineWith(page, QStringLiteral("1,2")).indexOf(QStringLiteral("46,3")), -1);
     EXPECT_EQ(page.indexOf(QStringLiteral("Page :")), -1);
 }
 
