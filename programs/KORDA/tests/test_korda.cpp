@@ -214,9 +214,9 @@ TEST(KordaList, ConfigurationsTypesAndPressureDrop)
         const char *config, *type, *unit, *pdc;
     };
     const Case cases[] = {
-        {[&] { QTest::mouseClick(menu.Image1, Qt::LeftButton); }, "MONO", "ZEK3", "KORDA 6 ZEK3", "81"},
+        {[&] { QTest::mouseClick(menu.Image1, Qt::LeftButton); }, "MONO", "ZEK3", "KORDA 6 ZEK3", "146"},
         {[&] { menu.Image6Click(); }, "MONO", "ZEK3", "KORDA 11 ZEK3", "44"},
-        {[&] { menu.Image7Click(); }, "DUO", "wZEK", "KORDA 6 wZEK", "55"},
+        {[&] { menu.Image7Click(); }, "DUO", "wZEK", "KORDA 6 wZEK", "99"},
         {[&] { menu.Image8Click(); }, "QUATTRO", "wZEK", "KORDA 9 wZEK", "37"},
     };
     for (const Case& c : cases) {

@@ -444,6 +444,7 @@ void Typist::visit(QWidget* form, bool onlyNew) {
         }
     }
     if (!onlyNew && f && f->isVisible()) coilExtremes(form);
+    if (f && f->isVisible()) coilPanelExtremes(form);
     if (!onlyNew && f && f->isVisible()) heatRecoveryExtremes(form);
     if (!onlyNew && f && f->isVisible()) fanStartExtremes(form);
     if (!onlyNew && f && f->isVisible()) fanListExtremes(form);

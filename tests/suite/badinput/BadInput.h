@@ -10,8 +10,8 @@
 // message that is not in the program's language (MessageLanguage.h). After each case the field
 // gets its earlier text back, typed the same way. Last, where the table says where a field's
 // value is stored, a value with decimals typed with a point is stored by the form's OK and
-// read back from the store. On a coil form, the extreme duties Calculate takes are calculated
-// and their results held against what a coil can do; on a fan-unit duty, the candidate list of
+// read back from the store. On a coil form, in each application it offers, the extreme duties
+// Calculate takes are calculated and their results held against what a coil can do; on a fan-unit duty, the candidate list of
 // each extreme airflow and pressure is read and held against what a fan can do.
 
 #include "Quantities.h"
@@ -59,6 +59,7 @@ public:
     QStringList messages; // the messages seen, without repeats
     QStringList stored;   // "form | field: typed, stored as read back", each value read back
     QStringList extremes; // "form | field: extreme value", each extreme duty calculated
+    QStringList coilApplications; // "form | application", each application a coil form offered
     QStringList ran;      // "form | field | case", each case run to its end (a row left: answered)
 
 private:
@@ -75,9 +76,15 @@ private:
     // The fields whose store the table names: a value typed, the form's OK pressed, the store
     // read (`leaving`: the stores done as the sweep leaves the form, else the others).
     void storeAndReadBack(QWidget* form, bool leaving = false);
-    // The coil form's extreme duties calculated and their results held against a coil's bands
-    // (Extremes.cpp).
+    // The coil form's extreme duties, in each application the form offers (chosen as the user
+    // does, with the check's own duty), calculated and their results held against a coil's
+    // bands (Extremes.cpp); `coilDutyExtremes` those of the application the form holds
+    // (`application` 0 heating … 3 evaporating, -1 when the form shows no choice).
     void coilExtremes(QWidget* form);
+    void coilDutyExtremes(QWidget* form, const QString& fname, int application);
+    // The configuration form's external coil: each application its coil panel offers chosen,
+    // the coil form opened from the panel's picture and its applications' extremes calculated.
+    void coilPanelExtremes(QWidget* form);
     // The heat-recovery start form's extreme duties rated by each size the pointer passes
     // over, their outlets held against the inlets and the supply's power against its airflow.
     void heatRecoveryExtremes(QWidget* form);

@@ -1,17 +1,27 @@
-// The extreme duties of the coil form: the largest and smallest airflow and the highest and
-// lowest air inlet temperature that Calculate takes for the duty the form holds, each found by
-// halving between a value calculated and one refused, each typed and calculated as the user
-// does (the field typed, Tab, a click on Calculate). The results of each extreme are held
-// against what a coil can do: the air's face velocity from 0 to 6 m/s, an air-side pressure drop
-// up to 5000 Pa, a liquid's up to 1000 kPa, the air leaving between its inlet temperature and
-// the fluid's; the value just past the extreme is refused with one message naming its field
-// and no result shown. The fan-unit duties the same way: the largest and smallest airflow and
-// pressure the duty's fields take, the candidate list read at each, every candidate's figures
-// held against what a fan can do (a speed and a power above 0, the power at least the air's,
-// airflow times pressure, efficiencies from 0 to 100 %), an empty list saying so.
+// The extreme duties of the coil forms: in each application a coil form offers (heating and
+// cooling water, condensing and evaporating refrigerant; chosen by a click on its item, the
+// check's own duty of the application typed), the largest and smallest airflow and the highest
+// and lowest air inlet, fluid inlet (or condensing / evaporating) and fluid outlet temperature
+// that Calculate takes, each found by halving between a value calculated and one refused, each
+// typed and calculated as the user does (the field typed, Tab, a click on Calculate). The plate
+// units' external coil form is opened from the configuration form's coil picture once for each
+// application of its coil panel. The results of each extreme are held against what a coil can
+// do: the air's face velocity from 0 to 6 m/s, an air-side pressure drop up to 5000 Pa, a
+// fluid's up to 1000 kPa, the air leaving between its inlet temperature and the fluid's (a
+// condenser's hot gas), a liquid leaving between its inlet and the air's, a condensed
+// refrigerant leaving below its condensing temperature and above the air's inlet, an
+// evaporated one above its evaporating temperature and below the air's inlet, a capacity above
+// 0 and no less than the air's sensible heat (no more for a coil that only heats); the value
+// just past each extreme is refused with one message naming its field, no result shown, the
+// other fields as they were and the form still up. The fan-unit duties the same way: the
+// largest and smallest airflow and pressure the duty's fields take, the candidate list read at
+// each, every candidate's figures held against what a fan can do (a speed and a power above 0,
+// the power at least the air's, airflow times pressure, efficiencies from 0 to 100 %), an empty
+// list saying so.
 #include "BadInput.h"
 
 #include <FormSweep.h>
+#include <KvUi.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,11 +90,174 @@ void settle() {
 
 } // namespace
 
+namespace {
+// The applications of the coil forms, in the order of their items.
+const char* const kApplications[4] = {"heating", "cooling", "condensing", "evaporating"};
+// The check's own duty of each application, typed when the check chooses it: air inlet
+// temperature, humidity, fluid inlet (or condensing / evaporating temperature), fluid outlet
+// (water coils only).
+struct CoilDuty {
+    const char* airIn;
+    const char* humidity;
+    const char* fluidIn;
+    const char* fluidOut;
+};
+const CoilDuty kCoilDuties[4] = {{"-5", "80", "80", "60"}, {"30", "50", "7", "12"}, {"25", "50", "45", ""}, {"30", "50", "5", ""}};
+// The check's duty of application `app` typed as the user does.
+void typeOwnCoilDuty(QWidget* form, int app) {
+    QPointer<QWidget> f(form);
+    const CoilDuty& d = kCoilDuties[app];
+    const char* values[4] = {d.airIn, d.humidity, d.fluidIn, d.fluidOut};
+    for (int k = 0; k < 4 && f; ++k)
+        if (*values[k]) kvlayout::type(form, QStringLiteral("Edit%1").arg(k + 4), QString::fromLatin1(values[k]));
+    settle();
+}
+// The density of dry air at sea level (kg/m³) at `celsius`, and its specific heat (kJ/kg K).
+double airDensity(double celsius) { return 101325.0 / (287.05 * (celsius + 273.15)); }
+constexpr double kAirCp = 1.006;
+} // namespace
+
 void Typist::coilExtremes(QWidget* form) {
     static const QRegularExpression coilForm(QStringLiteral("^Frm_(detail|HRzBA)_batteries$"));
     if (!coilForm.match(form->objectName()).hasMatch()) return;
     const QString fname = QString::fromLatin1(form->metaObject()->className()) + u' ' + form->objectName();
-    if (m_extremeForms.contains(fname)) return;
+    QPointer<QWidget> f(form);
+    auto* group = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup1"));
+    // The applications the form offers (an item the user can click), the one it holds first.
+    const int opened = group ? group->itemIndex() : -1;
+    auto offers = [&](int i) {
+        QAbstractButton* b = group ? group->item(i) : nullptr;
+        return b && b->isVisible() && b->isEnabled() && group->isEnabled();
+    };
+    std::vector<int> offered;
+    if (opened >= 0 && opened < 4) offered.push_back(opened);
+    for (int i = 0; group && i < std::min(4, group->count()); ++i)
+        if (i != opened && offers(i)) offered.push_back(i);
+    if (offered.empty()) offered.push_back(-1);
+    // The duty's fields as the form opened, typed back at the end.
+    static const char* const dutyFields[] = {"Edit32", "Edit32LS", "Edit4", "Edit5", "Edit6", "Edit7"};
+    QList<std::pair<QString, QString>> before;
+    for (const char* n : dutyFields)
+        if (auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(n)); e && e->isVisible()) before << std::pair{e->objectName(), e->text()};
+    for (const int app : offered) {
+        if (!f || !f->isVisible()) break;
+        const QString name = app >= 0 ? QString::fromLatin1(kApplications[app]) : QStringLiteral("the form's duty");
+        const QString key = fname + QStringLiteral(" [") + name + u']';
+        if (m_extremeForms.contains(key)) continue;
+        if (app >= 0 && group->itemIndex() != app) {
+            // The application chosen as the user does, then the check's own duty for it.
+            Messages m;
+            if (QApplication::activeWindow() != form) {
+                form->activateWindow();
+                (void)QTest::qWaitForWindowActive(form, 5000);
+            }
+            QAbstractButton* b = group->item(app);
+            kvlayout::clickAt(b, QPoint(6, b->height() / 2));
+            settle();
+            if (!f) break;
+            if (group->itemIndex() != app) {
+                found(fname, QStringLiteral("wwRadioGroup1"), name, QStringLiteral("a click on the %1 item did not choose it").arg(name));
+                continue;
+            }
+            typeOwnCoilDuty(form, app);
+            for (const QString& said : m.seen)
+                found(fname, QStringLiteral("wwRadioGroup1"), name, QStringLiteral("choosing the application and typing its duty was answered: ") + said.left(160));
+        }
+        if (!f) break;
+        m_extremeForms << key;
+        if (app >= 0) coilApplications << fname + QStringLiteral(" | ") + name;
+        coilDutyExtremes(form, fname, app);
+    }
+    // The application the form opened with and its duty back, as the user leaves them.
+    if (f && f->isVisible() && group && opened >= 0 && group->itemIndex() != opened) {
+        Messages m;
+        QAbstractButton* b = group->item(opened);
+        kvlayout::clickAt(b, QPoint(6, b->height() / 2));
+        settle();
+        for (const auto& [field, text] : before) {
+            auto* e = f ? form->findChild<QLineEdit*>(field) : nullptr;
+            if (e && e->isVisible() && e->text() != text) kvlayout::type(form, field, text);
+        }
+        settle();
+    }
+}
+
+void Typist::coilPanelExtremes(QWidget* form) {
+    auto* panel = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroupBAC"));
+    auto* picture = form->findChild<QWidget*>(QStringLiteral("ImageBAC"));
+    if (!panel || !picture || !panel->isVisible() || !panel->isEnabled() || !picture->isVisible() || !picture->isEnabled()) return;
+    const QString fname = QString::fromLatin1(form->metaObject()->className()) + u' ' + form->objectName();
+    if (m_extremeForms.contains(fname + QStringLiteral(" | wwRadioGroupBAC"))) return;
+    m_extremeForms << fname + QStringLiteral(" | wwRadioGroupBAC");
+    QPointer<QWidget> f(form);
+    const int before = panel->itemIndex();
+    // Each application of the panel chosen as the user does, the coil form opened from the
+    // picture: its applications not calculated yet are, then it is closed by its own button.
+    auto open = [&](int item) {
+        bool reached = false;
+        // A message instead of the coil form is answered; the coil form's own are its
+        // extremes' to answer.
+        std::optional<Messages> m;
+        m.emplace();
+        QStringList said;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (reached || !w || !w->isVisible() || qobject_cast<QMessageBox*>(w)) return;
+            if (w->objectName() != QLatin1String("Frm_HRzBA_batteries")) {
+                // Another form than the coil form: not this check's, closed.
+                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+                else w->close();
+                return;
+            }
+            reached = true;
+            QPointer<QWidget> coil(w);
+            said = m->seen;
+            m.reset();
+            QTimer::singleShot(0, w, [this, coil] {
+                settle();
+                if (!coil) return;
+                coilExtremes(coil);
+                auto* close = coil ? coil->findChild<QAbstractButton*>(QStringLiteral("BitBtnWithColor1")) : nullptr;
+                if (close && close->isVisible()) kvlayout::clickAt(close, close->rect().center());
+                settle();
+                if (coil && coil->isVisible()) coil->close();
+            });
+        });
+        poll.start(5);
+        if (QApplication::activeWindow() != form) {
+            form->activateWindow();
+            (void)QTest::qWaitForWindowActive(form, 5000);
+        }
+        if (!f || !picture->isVisible()) return false;
+        kvlayout::clickAt(picture, picture->rect().center());
+        settle();
+        poll.stop();
+        if (!reached && item != before)
+            found(fname, QStringLiteral("ImageBAC"), QStringLiteral("coil application %1").arg(item),
+                  QStringLiteral("the coil picture opened no coil form: ") + (m ? m->seen : said).join(QStringLiteral(" / ")).left(160));
+        return reached;
+    };
+    // A picture that opens no coil form (a catalogue's drawing): nothing to calculate.
+    if (before < 0 || !open(before)) return;
+    for (int i = 0; i < panel->count() && f && f->isVisible(); ++i) {
+        QAbstractButton* b = panel->item(i);
+        if (i == before || !b || !b->isVisible() || !b->isEnabled()) continue;
+        if (panel->itemIndex() != i) {
+            Messages m;
+            kvlayout::clickAt(b, QPoint(6, b->height() / 2));
+            settle();
+        }
+        if (f && panel->itemIndex() == i && picture->isVisible()) open(i);
+    }
+    if (f && f->isVisible() && before >= 0 && panel->itemIndex() != before) {
+        Messages m;
+        if (QAbstractButton* b = panel->item(before)) kvlayout::clickAt(b, QPoint(6, b->height() / 2));
+        settle();
+    }
+}
+
+void Typist::coilDutyExtremes(QWidget* form, const QString& fname, int app) {
     QPointer<QWidget> f(form);
     auto* calculate = form->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"));
     QWidget* results = form->findChild<QWidget*>(QStringLiteral("PanelResultat"));
@@ -93,15 +266,34 @@ void Typist::coilExtremes(QWidget* form) {
     QLineEdit* airflow = airflowM3h && airflowM3h->isVisible() ? airflowM3h : airflowLs;
     auto* airIn = form->findChild<QLineEdit*>(QStringLiteral("Edit4"));
     auto* fluidIn = form->findChild<QLineEdit*>(QStringLiteral("Edit6"));
+    auto* fluidOut = form->findChild<QLineEdit*>(QStringLiteral("Edit7"));
     if (!calculate || !results || !airflow || !airflow->isVisible() || !airIn || !fluidIn || !calculate->isVisible())
         return; // no duty the form can calculate
+    const QString appName = app >= 0 ? QString::fromLatin1(kApplications[app]) : QString();
+    auto kaseOf = [&](const QString& kase) { return appName.isEmpty() ? kase : kase + QStringLiteral(", ") + appName; };
     // Without an airflow the user types one a coil of any size takes.
     if (airflow->text().trimmed().isEmpty())
         kvlayout::type(form, airflow->objectName(), airflow == airflowLs ? QStringLiteral("100") : QStringLiteral("360"));
-    if (!calculate->isEnabled()) return; // the duty is not complete (a coil to choose)
-    m_extremeForms << fname;
+    // Without a coil of the application the user chooses the first the list offers.
+    if (!calculate->isEnabled()) {
+        auto* lookup = form->findChild<QComboBox*>(QStringLiteral("JvDBLookupCombo1"));
+        for (int i = 0; lookup && i < lookup->count(); ++i) {
+            const QString t = lookup->itemText(i).trimmed();
+            if (t.isEmpty() || lookup->itemData(i).toString() == QLatin1String("AUTRE")) continue;
+            Messages m;
+            kvlayout::chooseItem(lookup, t);
+            settle();
+            break;
+        }
+    }
+    if (!f || !calculate->isEnabled()) {
+        if (app >= 0)
+            found(fname, QStringLiteral("BitBtn2"), kaseOf(QStringLiteral("extremes")), QStringLiteral("Calculate stays disabled with the %1 duty").arg(appName));
+        return; // the duty is not complete (a coil to choose)
+    }
     const QString airflowField = airflow->objectName();
     auto label = [form](const char* name) { return form->findChild<QLabel*>(QString::fromLatin1(name)); };
+    auto shownText = [&](const char* name) { return label(name) ? label(name)->text().trimmed() : QString(); };
     auto caption = [&](const char* name) {
         QLabel* l = label(name);
         QString c = l ? l->text().simplified() : QString();
@@ -110,11 +302,14 @@ void Typist::coilExtremes(QWidget* form) {
     };
     auto found = [&](const QString& field, const QString& kase, const QString& what) { findings << Finding{fname, field, kase, what}; };
 
-    // One calculation of the duty with `text` in `e`: whether a result shows without a message.
+    // One calculation of the duty with `text` in `e`: whether a result shows without a message,
+    // and the other fields before and after.
     struct Calc {
         bool shown = false;
         bool refusedByField = false; // refused when the field was left: nothing to calculate
+        bool closed = false;         // the form went away
         QStringList messages;
+        QStringList othersBefore, othersAfter;
     };
     auto calc = [&](QLineEdit* e, const QString& text) -> Calc {
         Calc c;
@@ -125,6 +320,7 @@ void Typist::coilExtremes(QWidget* form) {
             form->activateWindow();
             (void)QTest::qWaitForWindowActive(form, 5000);
         }
+        c.othersBefore = fieldStates(form, e);
         Messages m;
         kvlayout::type(form, e->objectName(), text);
         settle();
@@ -133,139 +329,238 @@ void Typist::coilExtremes(QWidget* form) {
         if (f && !c.refusedByField && calculate->isEnabled()) kvlayout::clickAt(calculate, calculate->rect().center());
         settle();
         c.messages = m.seen;
-        c.shown = f && results->isVisible() && m.seen.isEmpty();
+        c.closed = !f || !f->isVisible();
+        c.shown = !c.closed && results->isVisible() && m.seen.isEmpty();
+        if (!c.closed) c.othersAfter = fieldStates(form, e);
         return c;
     };
-    // The results of a calculated extreme, held against the coil's bands.
+    // The results of a calculated extreme, held against what a coil of the application can do.
     auto holdResults = [&](const QString& field, const QString& kase, const QString& typed) {
         ran << Finding{fname, field, kase, {}}.key();
-        const std::vector<double> velocity = figuresOf(label("Label76b") ? label("Label76b")->text() : QString());
-        const std::vector<double> air = figuresOf(label("Label77b") ? label("Label77b")->text() : QString());
-        const std::vector<double> airDrop = figuresOf(label("Label79b") ? label("Label79b")->text() : QString());
-        const std::vector<double> fluidDrop = figuresOf(label("Label85b") ? label("Label85b")->text() : QString());
-        const std::vector<double> fluid = figuresOf(label("Label86b") ? label("Label86b")->text() : QString());
+        const std::vector<double> velocity = figuresOf(shownText("Label76b"));
+        const std::vector<double> air = figuresOf(shownText("Label77b"));
+        const std::vector<double> airDrop = figuresOf(shownText("Label79b"));
+        const std::vector<double> fluidDrop = figuresOf(shownText("Label85b"));
+        const std::vector<double> fluid = figuresOf(shownText("Label86b"));
+        const std::vector<double> capacity = figuresOf(shownText("Label72b"));
         const QString at = QStringLiteral("at %1 = %2: ").arg(field, typed);
         // Shown to two decimals: the smallest airflows show 0,00.
         if (velocity.size() != 1 || velocity[0] < 0 || velocity[0] > 6.0 * 1.005)
-            found(field, kase, at + QStringLiteral("an air velocity of '%1' m/s, not from 0 to 6").arg(label("Label76b")->text().trimmed()));
+            found(field, kase, at + QStringLiteral("an air velocity of '%1' m/s, not from 0 to 6").arg(shownText("Label76b")));
         if (airDrop.size() != 1 || airDrop[0] < 0 || airDrop[0] > 5000)
-            found(field, kase, at + QStringLiteral("an air-side pressure drop of '%1' Pa, not from 0 to 5000").arg(label("Label79b")->text().trimmed()));
+            found(field, kase, at + QStringLiteral("an air-side pressure drop of '%1' Pa, not from 0 to 5000").arg(shownText("Label79b")));
         if (label("Label85b") && label("Label85b")->isVisible() && (fluidDrop.size() != 1 || fluidDrop[0] < 0 || fluidDrop[0] > 1000))
-            found(field, kase, at + QStringLiteral("a fluid-side pressure drop of '%1' kPa, not from 0 to 1000").arg(label("Label85b")->text().trimmed()));
-        // The air leaves between its inlet temperature and the fluid's (a liquid's inlet, a
-        // refrigerant's saturation temperature).
-        if (air.size() == 2 && !fluid.empty()) {
-            const double lo = std::min(air[0], fluid[0]) - 0.15, hi = std::max(air[0], fluid[0]) + 0.15;
-            if (air[1] < lo || air[1] > hi)
-                found(field, kase, at + QStringLiteral("the air leaves at %1 °C, not between its inlet's %2 °C and the fluid's %3 °C")
-                                           .arg(air[1]).arg(air[0]).arg(fluid[0]));
-        } else {
+            found(field, kase, at + QStringLiteral("a fluid-side pressure drop of '%1' kPa, not from 0 to 1000").arg(shownText("Label85b")));
+        if (air.size() != 2 || fluid.empty()) {
             found(field, kase, at + QStringLiteral("the result shows no air temperatures in and out ('%1') or no fluid temperature ('%2')")
-                                       .arg(label("Label77b") ? label("Label77b")->text() : QString(), label("Label86b") ? label("Label86b")->text() : QString()));
+                                       .arg(shownText("Label77b"), shownText("Label86b")));
+            return;
+        }
+        // The air leaves between its inlet temperature and the fluid's: a liquid's inlet, an
+        // evaporating refrigerant's saturation temperature, a condensing one's hot gas (it
+        // enters superheated: the inlet temperature its row shows, else the condensing
+        // temperature).
+        double hot = fluid[0];
+        const std::vector<double> gas = figuresOf(shownText("Label88b"));
+        if (app == 2 && gas.size() == 1 && gas[0] > hot) hot = gas[0];
+        const double lo = std::min(air[0], hot) - 0.15, hi = std::max(air[0], hot) + 0.15;
+        if (air[1] < lo || air[1] > hi)
+            found(field, kase, at + QStringLiteral("the air leaves at %1 °C, not between its inlet's %2 °C and the fluid's %3 °C")
+                                       .arg(air[1]).arg(air[0]).arg(hot));
+        // A liquid leaves between its inlet temperature and the air's.
+        if ((app == 0 || app == 1) && fluid.size() == 2) {
+            const double flo = std::min(air[0], fluid[0]) - 0.15, fhi = std::max(air[0], fluid[0]) + 0.15;
+            if (fluid[1] < flo || fluid[1] > fhi)
+                found(field, kase, at + QStringLiteral("the liquid leaves at %1 °C, not between its inlet's %2 °C and the air's %3 °C")
+                                           .arg(fluid[1]).arg(fluid[0]).arg(air[0]));
+        }
+        // A condensed refrigerant leaves as liquid below its condensing temperature (subcooled)
+        // and above the air's inlet that cools it; an evaporated one as vapour above its
+        // evaporating temperature (superheated) and below the air's inlet that warms it.
+        if (app == 2 || app == 3) {
+            const char* const rowName = app == 2 ? "Label87b" : "Label88b";
+            const std::vector<double> leaving = figuresOf(shownText(rowName));
+            const double t = fluid[0];
+            if (leaving.size() != 1)
+                found(field, kase, at + QStringLiteral("the leaving refrigerant's temperature shows '%1'").arg(shownText(rowName)));
+            else if (app == 2 && !(leaving[0] < t && leaving[0] > air[0] - 0.05))
+                found(field, kase, at + QStringLiteral("the liquid leaves at %1 °C, not below the condensing %2 °C and above the air's inlet %3 °C")
+                                           .arg(leaving[0]).arg(t).arg(air[0]));
+            else if (app == 3 && !(leaving[0] > t && leaving[0] < air[0] + 0.05))
+                found(field, kase, at + QStringLiteral("the vapour leaves at %1 °C, not above the evaporating %2 °C and below the air's inlet %3 °C")
+                                           .arg(leaving[0]).arg(t).arg(air[0]));
+        }
+        // The capacity is above 0 and no less than the air's sensible heat (its airflow at the
+        // inlet's density); a coil that only heats gives no more than that heat.
+        const bool ls = !(label("Label75b") && label("Label75b")->isVisible());
+        std::vector<double> q = figuresOf(shownText(ls ? "Label75bLS" : "Label75b"));
+        if (q.size() == 1 && ls) q[0] *= 3.6;
+        if (q.size() == 1 && app >= 0) {
+            const double sensible = q[0] / 3600.0 * airDensity(air[0]) * kAirCp * std::abs(air[1] - air[0]);
+            const bool dry = app == 0 || app == 2;
+            if (capacity.empty() || capacity[0] < 0 || (capacity[0] == 0 && sensible > 0.02))
+                found(field, kase, at + QStringLiteral("a total capacity of '%1' kW, not above 0").arg(shownText("Label72b")));
+            else if (capacity[0] < 0.6 * sensible - 0.02 || (dry && capacity[0] > 1.6 * sensible + 0.02))
+                found(field, kase, at + QStringLiteral("a total capacity of %1 kW against the air's sensible heat of %2 kW (%3 m³/h from %4 to %5 °C)")
+                                           .arg(capacity[0]).arg(sensible, 0, 'f', 2).arg(q[0]).arg(air[0]).arg(air[1]));
         }
     };
-    // The value just past an extreme: refused with one message naming the field, no result.
+    // The value just past an extreme: refused with one message naming the field, no result,
+    // the other fields as they were and the form still up.
     auto holdRefusal = [&](QLineEdit* e, const QString& fieldCaption, const QString& kase, const QString& typed, const Calc& c) {
-        ran << Finding{fname, e->objectName(), kase, {}}.key();
-        if (c.shown) return;
+        const QString field = e ? e->objectName() : QString();
+        ran << Finding{fname, field, kase, {}}.key();
+        if (c.closed) {
+            found(field, kase, QStringLiteral("'%1' closed the form").arg(typed));
+            return;
+        }
+        if (c.shown) {
+            // Past an end of the check's own: no coil runs there.
+            found(field, kase, QStringLiteral("'%1' was calculated").arg(typed));
+            return;
+        }
         if (c.messages.size() != 1)
-            found(e->objectName(), kase, QStringLiteral("'%1' was answered by %2 messages").arg(typed).arg(c.messages.size()));
-        if (f && !c.refusedByField && results->isVisible())
-            found(e->objectName(), kase, QStringLiteral("'%1' was refused at Calculate and a result is still shown").arg(typed));
+            found(field, kase, QStringLiteral("'%1' was answered by %2 messages").arg(typed).arg(c.messages.size()));
+        if (!c.refusedByField && results->isVisible())
+            found(field, kase, QStringLiteral("'%1' was refused at Calculate and a result is still shown").arg(typed));
         if (c.refusedByField && e && Quantity::read(e->text()) == Quantity::read(typed))
-            found(e->objectName(), kase, QStringLiteral("'%1' was refused as the field was left and the field still shows it").arg(typed));
+            found(field, kase, QStringLiteral("'%1' was refused as the field was left and the field still shows it").arg(typed));
         if (!c.messages.isEmpty() && !fieldCaption.isEmpty() && !c.messages.first().contains(fieldCaption, Qt::CaseInsensitive))
-            found(e->objectName(), kase, QStringLiteral("'%1' was refused by a message that does not name '%2': %3").arg(typed, fieldCaption, c.messages.first().left(160)));
-        checkLanguage(Finding{fname, e->objectName(), kase, {}}, c.messages);
+            found(field, kase, QStringLiteral("'%1' was refused by a message that does not name '%2': %3").arg(typed, fieldCaption, c.messages.first().left(160)));
+        if (c.othersAfter != c.othersBefore) {
+            QStringList changed;
+            for (const QString& s : c.othersAfter)
+                if (!c.othersBefore.contains(s)) changed << s;
+            found(field, kase, QStringLiteral("'%1' was refused and other fields changed: %2").arg(typed, changed.join(QStringLiteral("; ")).left(160)));
+        }
+        checkLanguage(Finding{fname, field, kase, {}}, c.messages);
     };
     // Halves between a value calculated (`good`) and one refused (`bad`) down to `step`: the
-    // last one calculated.
-    auto edge = [&](QLineEdit* e, double good, double bad, double step, int decimals, Calc& refused) {
+    // last one calculated and the first refused.
+    auto edge = [&](QLineEdit* e, double good, double bad, double step, int decimals) {
         while (std::abs(bad - good) > step * 1.0001 && f) {
             double mid = (good + bad) / 2;
             mid = std::round(mid / step) * step;
             if (mid == good || mid == bad) break;
-            const Calc c = calc(e, Quantity::text(mid, decimals));
-            if (c.shown) good = mid;
-            else {
-                bad = mid;
-                refused = c;
-            }
+            if (calc(e, Quantity::text(mid, decimals)).shown) good = mid;
+            else bad = mid;
         }
         return std::make_pair(good, bad);
     };
 
-    const QString airflowBefore = airflow->text(), airInBefore = airIn->text();
-    const QString startText = airflowBefore;
-    const std::optional<double> start = Quantity::read(startText);
-    const Calc first = calc(airflow, startText);
-    if (!start || !first.shown) {
-        found(airflowField, QStringLiteral("extremes"), QStringLiteral("the duty the form holds (%1 = '%2') is not calculated: %3")
-                                                           .arg(airflowField, startText, first.messages.join(QStringLiteral(" / ")).left(160)));
+    const QString airflowBefore = airflow->text();
+    const std::optional<double> start = Quantity::read(airflowBefore);
+    ran << Finding{fname, airflowField, kaseOf(QStringLiteral("extremes")), {}}.key();
+    Calc first = calc(airflow, airflowBefore);
+    // A duty the form refuses (its defaults for an application just opened): the user types
+    // one of the application.
+    if (start && !first.shown && app >= 0 && f) {
+        {
+            Messages m;
+            typeOwnCoilDuty(form, app);
+        }
+        first = calc(airflow, airflowBefore);
+    }
+    auto* fluidList = form->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    if (start && !first.shown && (app == 2 || app == 3) && f && fluidList && fluidList->isVisible() &&
+        !fluidList->currentText().contains(QLatin1String("R410A"))) {
+        // Not calculated with the refrigerant the form shows: a finding; the extremes go on with
+        // the refrigerant the user then chooses.
+        found(airflowField, kaseOf(QStringLiteral("extremes")),
+              QStringLiteral("the duty (%1 = '%2', %3) is not calculated: %4")
+                  .arg(airflowField, airflowBefore, fluidList->currentText(), first.messages.join(QStringLiteral(" / ")).left(160)));
+        {
+            Messages m;
+            kvlayout::chooseItem(fluidList, QStringLiteral("R410A"));
+            settle();
+        }
+        first = calc(airflow, airflowBefore);
+        if (!first.shown) {
+            found(airflowField, kaseOf(QStringLiteral("extremes with R410A")),
+                  QStringLiteral("the duty (%1 = '%2', R410A) is not calculated: %3")
+                      .arg(airflowField, airflowBefore, first.messages.join(QStringLiteral(" / ")).left(160)));
+            return;
+        }
+    } else if (!start || !first.shown) {
+        found(airflowField, kaseOf(QStringLiteral("extremes")),
+              QStringLiteral("the duty the form holds (%1 = '%2') is not calculated: %3")
+                  .arg(airflowField, airflowBefore, first.messages.join(QStringLiteral(" / ")).left(160)));
         return;
     }
     const QString airflowCaption = caption("Label32");
     // The largest airflow: doubled until refused (or past any unit's air), then halved.
     {
         double good = *start, bad = 0;
-        Calc refused;
         for (double v = std::max(2.0, good * 2); v <= 2e7 && f; v *= 2) {
-            const Calc c = calc(airflow, Quantity::text(std::round(v), 0));
-            if (c.shown) good = std::round(v);
+            if (calc(airflow, Quantity::text(std::round(v), 0)).shown) good = std::round(v);
             else {
                 bad = std::round(v);
-                refused = c;
                 break;
             }
         }
+        const QString kase = kaseOf(QStringLiteral("largest airflow"));
         if (bad == 0) {
-            found(airflowField, QStringLiteral("largest airflow"), QStringLiteral("Calculate takes any airflow (%1)").arg(Quantity::text(good, 0)));
+            found(airflowField, kase, QStringLiteral("Calculate takes any airflow (%1)").arg(Quantity::text(good, 0)));
         } else {
-            const auto [largest, past] = edge(airflow, good, bad, 1, 0, refused);
+            const auto [largest, past] = edge(airflow, good, bad, 1, 0);
             const Calc c = calc(airflow, Quantity::text(past, 0));
-            holdRefusal(airflow, airflowCaption, QStringLiteral("just past the largest airflow"), Quantity::text(past, 0), c);
-            if (calc(airflow, Quantity::text(largest, 0)).shown)
-                holdResults(airflowField, QStringLiteral("largest airflow"), Quantity::text(largest, 0));
-            extremes << QStringLiteral("%1 | %2: largest airflow %3").arg(fname, airflowField, Quantity::text(largest, 0));
+            holdRefusal(airflow, airflowCaption, QStringLiteral("just past the ") + kase, Quantity::text(past, 0), c);
+            if (calc(airflow, Quantity::text(largest, 0)).shown) holdResults(airflowField, kase, Quantity::text(largest, 0));
+            extremes << QStringLiteral("%1 | %2: %3 %4").arg(fname, airflowField, kase, Quantity::text(largest, 0));
         }
     }
     // The smallest airflow from 1.
     if (f) {
-        Calc refused;
+        const QString kase = kaseOf(QStringLiteral("smallest airflow"));
         if (calc(airflow, QStringLiteral("1")).shown) {
-            holdResults(airflowField, QStringLiteral("smallest airflow"), QStringLiteral("1"));
-            extremes << QStringLiteral("%1 | %2: smallest airflow 1").arg(fname, airflowField);
+            holdResults(airflowField, kase, QStringLiteral("1"));
+            extremes << QStringLiteral("%1 | %2: %3 1").arg(fname, airflowField, kase);
+            holdRefusal(airflow, airflowCaption, QStringLiteral("just past the ") + kase, QStringLiteral("0"), calc(airflow, QStringLiteral("0")));
         } else {
-            const auto [smallest, below] = edge(airflow, *start, 1, 1, 0, refused);
-            (void)below;
-            if (calc(airflow, Quantity::text(smallest, 0)).shown)
-                holdResults(airflowField, QStringLiteral("smallest airflow"), Quantity::text(smallest, 0));
-            extremes << QStringLiteral("%1 | %2: smallest airflow %3").arg(fname, airflowField, Quantity::text(smallest, 0));
+            const auto [smallest, below] = edge(airflow, *start, 1, 1, 0);
+            const Calc c = calc(airflow, Quantity::text(below, 0));
+            holdRefusal(airflow, airflowCaption, QStringLiteral("just past the ") + kase, Quantity::text(below, 0), c);
+            if (calc(airflow, Quantity::text(smallest, 0)).shown) holdResults(airflowField, kase, Quantity::text(smallest, 0));
+            extremes << QStringLiteral("%1 | %2: %3 %4").arg(fname, airflowField, kase, Quantity::text(smallest, 0));
         }
     }
-    if (f) calc(airflow, startText);
-    // The highest and lowest air inlet temperature, to a tenth of a degree.
-    const std::optional<double> air = Quantity::read(airInBefore);
-    const QString airCaption = caption("Label4");
-    for (const auto& [kase, end] : {std::pair<const char*, double>{"highest air inlet", 120}, {"lowest air inlet", -100}}) {
-        if (!f || !air) break;
-        const QString name = QString::fromLatin1(kase);
-        Calc refused;
-        if (calc(airIn, Quantity::text(end, 1)).shown) {
-            holdResults(QStringLiteral("Edit4"), name, Quantity::text(end, 1));
-            extremes << QStringLiteral("%1 | Edit4: %2 %3").arg(fname, name, Quantity::text(end, 1));
-            continue;
+    if (f) calc(airflow, airflowBefore);
+    // The highest and lowest of each temperature the duty shows, to a tenth of a degree, each
+    // from the duty's value (the others at theirs).
+    struct Temperature {
+        QLineEdit* edit;
+        const char* caption;
+        const char* what;
+        double highest, lowest;
+    };
+    const bool water = fluidOut && fluidOut->isVisible();
+    std::vector<Temperature> temperatures{{airIn, "Label4", "air inlet", 120, -100}, {fluidIn, "Label6", "fluid inlet", 200, -100}};
+    if (water) temperatures.push_back({fluidOut, "Label7", "fluid outlet", 200, -100});
+    for (const Temperature& t : temperatures) {
+        if (!f || !t.edit->isVisible()) continue;
+        const QString textBefore = t.edit->text();
+        const std::optional<double> value = Quantity::read(textBefore);
+        if (!value) continue;
+        const QString field = t.edit->objectName(), fieldCaption = caption(t.caption);
+        for (const auto& [which, end] : {std::pair<const char*, double>{"highest", t.highest}, {"lowest", t.lowest}}) {
+            if (!f) break;
+            const QString kase = kaseOf(QStringLiteral("%1 %2").arg(QString::fromLatin1(which), QString::fromLatin1(t.what)));
+            if (calc(t.edit, Quantity::text(end, 1)).shown) {
+                holdResults(field, kase, Quantity::text(end, 1));
+                extremes << QStringLiteral("%1 | %2: %3 %4").arg(fname, field, kase, Quantity::text(end, 1));
+                // The check's own end taken: a tenth past it is refused.
+                const QString past = Quantity::text(end + (end > *value ? 0.1 : -0.1), 1);
+                holdRefusal(t.edit, fieldCaption, QStringLiteral("just past the ") + kase, past, calc(t.edit, past));
+                continue;
+            }
+            const auto [extreme, past] = edge(t.edit, *value, end, 0.1, 1);
+            const Calc c = calc(t.edit, Quantity::text(past, 1));
+            holdRefusal(t.edit, fieldCaption, QStringLiteral("just past the ") + kase, Quantity::text(past, 1), c);
+            if (calc(t.edit, Quantity::text(extreme, 1)).shown) holdResults(field, kase, Quantity::text(extreme, 1));
+            extremes << QStringLiteral("%1 | %2: %3 %4").arg(fname, field, kase, Quantity::text(extreme, 1));
         }
-        const auto [extreme, past] = edge(airIn, *air, end, 0.1, 1, refused);
-        const Calc c = calc(airIn, Quantity::text(past, 1));
-        holdRefusal(airIn, airCaption, QStringLiteral("just past the ") + name, Quantity::text(past, 1), c);
-        if (calc(airIn, Quantity::text(extreme, 1)).shown) holdResults(QStringLiteral("Edit4"), name, Quantity::text(extreme, 1));
-        extremes << QStringLiteral("%1 | Edit4: %2 %3").arg(fname, name, Quantity::text(extreme, 1));
-    }
-    // The duty back as it was.
-    if (f) {
-        kvlayout::type(form, airIn->objectName(), airInBefore);
-        calc(airflow, airflowBefore);
+        // The field's value back, the duty calculated again.
+        if (f) calc(t.edit, textBefore);
     }
 }
 

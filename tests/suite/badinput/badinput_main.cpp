@@ -303,6 +303,23 @@ TEST_P(BadInput, EveryTypedFieldRefusesWhatMakesNoSenseWithOneMessage) {
     if (!typist.fields.filter(coilForm).isEmpty()) {
         EXPECT_FALSE(typist.extremes.isEmpty()) << where << "the coil form's extreme duties were not calculated";
     }
+    // The plate units' external coil: its four applications reached from the coil panel.
+    if (t.key == QLatin1String("PARIODV") || t.key == QLatin1String("VENTRAHSGT")) {
+        for (const char* application : {"heating", "cooling", "condensing", "evaporating"})
+            EXPECT_TRUE(typist.coilApplications.contains(QStringLiteral("QDialog Frm_HRzBA_batteries | ") + QString::fromLatin1(application)))
+                << where << "the external coil form's " << application << " application was not calculated";
+    }
+    // In each application a coil form offered: its largest and smallest airflow and the highest
+    // and lowest of its air and fluid inlet temperatures.
+    for (const QString& offered : typist.coilApplications) {
+        const qsizetype bar = offered.lastIndexOf(QStringLiteral(" | "));
+        const QString form = offered.left(bar), application = offered.mid(bar + 3);
+        const QStringList of = typist.extremes.filter(form + QStringLiteral(" | ")).filter(QStringLiteral(", ") + application + u' ');
+        for (const char* kase : {"largest airflow", "smallest airflow", "highest air inlet", "lowest air inlet", "highest fluid inlet",
+                                 "lowest fluid inlet"})
+            EXPECT_FALSE(of.filter(QStringLiteral(": ") + QString::fromLatin1(kase) + QStringLiteral(", ")).isEmpty())
+                << where << offered.toStdString() << ": the " << kase << " was not calculated";
+    }
     // Where the sweep reaches a fan-unit duty (the start form's, or a list's own), its extremes
     // are calculated and the candidate list read at each.
     static const QRegularExpression fanDuty(QStringLiteral(" (Frm_Menu \\| .*wwEdit2|Frm_Choix_[A-Z]+ \\| PanelDuty/Edit2)$"));

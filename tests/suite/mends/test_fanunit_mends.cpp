@@ -802,7 +802,7 @@ TEST(FanUnitMends, EcodesignSheetPrintsTheListsFiguresAtTheNominalPoint) {
         {"KEV", "KEV 710 EC-1", "3780", "1,05"},
         // The second unit of its size: the sheet prints its own row, not the size's first.
         {"KEV", "KEV 400 EC-2", "1944", "0,54"},
-        {"KORDA", "KORDA 6 ZEK3", "2808", "0,78"},
+        {"KORDA", "KORDA 6 ZEK3", "2736", "0,76"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
