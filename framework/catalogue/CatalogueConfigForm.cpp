@@ -6,6 +6,7 @@
 #include "CatalogueQuotation.h"
 #include "SideDetailForm.h"
 
+#include <KvPictureTexts.h>
 #include <CatalogueRows.h>
 #include <DmRecords.h>
 #include <KvDimension.h>
@@ -457,6 +458,12 @@ void CatalogueConfigForm::Menu6Click() {
 void CatalogueConfigForm::languageChanged() {
     componentsAgain();
     Langue();
+    // Every drawing shown, its words in the new language (at the place and size it has).
+    const QString drawingName = Label2->text();
+    for (ui::Image* img : findChildren<ui::Image*>())
+        if (const QVariant n = img->property("nodessin"); n.isValid() && !img->pixmap().isNull())
+            loadDrawing(img, n.toInt(), img->property("zone").toInt());
+    Label2->setText(drawingName);
     AfficherCacherSingularites();
     // Every text the form took from the catalogue in the language before: the price lines of
     // the unit and of both sections, the options chosen (their quantities kept).
@@ -491,7 +498,8 @@ bool CatalogueConfigForm::loadDrawing(ui::Image* img, int nodessin, int zone, in
     if (file.isEmpty()) return false; // a missing file leaves the picture as it was
     if (sized) sized(it->second->second);
     // One render per file and size: the same file is shown at several sizes.
-    const QString renderKey = file + QStringLiteral("|%1x%2%3").arg(img->width()).arg(img->height())
+    // Its words are drawn in the language of the moment: one render per language too.
+    const QString renderKey = pictureKey(file, m_dm.S.LangueID) + QStringLiteral("|%1x%2%3").arg(img->width()).arg(img->height())
                                          .arg(img->hasScaledContents() ? QStringLiteral(" stretched") : QString());
     auto cached = m_pictures.find(renderKey);
     if (cached == m_pictures.end()) {
@@ -507,6 +515,7 @@ bool CatalogueConfigForm::loadDrawing(ui::Image* img, int nodessin, int zone, in
     img->setPixmap(cached->second);
     img->setProperty("dessin", it->second->first);
     img->setProperty("nodessin", nodessin);
+    img->setProperty("zone", zone);
     Label2->setText(it->second->first + QStringLiteral(".wmf"));
     if (larg) *larg = it->second->second;
     return true;

@@ -5,6 +5,7 @@
 #include "CataloguePrices.h"
 #include "CatalogueUnitQuotation.h"
 
+#include <KvPictureTexts.h>
 #include <DmRecords.h>
 #include <MenuLayout.h>
 #include <OptionsForm.h>
@@ -30,6 +31,8 @@ CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& byte
     // The chosen language: the form's captions and the price lines' descriptions.
     wwDBLookupCombo1 = createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
         Langue();
+        // The drawing's words in the new language.
+        if (m_drawingShown.first >= 0) showDrawing(m_drawingShown.first, m_drawingShown.second);
         Prix();
         PrixBA();
         // The options chosen take their texts in the new language, their quantities kept.
@@ -39,7 +42,11 @@ CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& byte
         this, {Menu1, Menu2, Menu3, Menu4, Menu5, Menu6, Menu7}, [this](SettingsForm f) { settings(f); },
         [this] { Menu2Click(); }, [this] { Menu6Click(); });
 
-    for (QLabel** l : {&Label3, &Label4, &Label5, &Label6}) *l = new QLabel(page);
+    int n = 3;
+    for (QLabel** l : {&Label3, &Label4, &Label5, &Label6}) {
+        *l = new QLabel(page);
+        (*l)->setObjectName(QStringLiteral("Label%1").arg(n++));
+    }
     PanelDessin = new QWidget(page);
     PanelDessin->setObjectName(QStringLiteral("PanelDessin"));
     Image0 = new ui::Image(QStringLiteral("Image0"), PanelDessin);
@@ -147,13 +154,16 @@ void CatalogueDrawingForm::InitNV() {
 }
 
 void CatalogueDrawingForm::showDrawing(int nodessin, int zone) {
+    m_drawingShown = {nodessin, zone};
     const auto d = catalogueDrawing(m_dm, nodessin, zone);
     if (!d) return;
     const QString file = catalogueDrawingFile(m_dm, d->dessin);
-    auto cached = m_pictures.find(file);
+    // A drawing's words are in the language it was drawn in: one render per language.
+    const QString key = pictureKey(file, m_dm.S.LangueID);
+    auto cached = m_pictures.find(key);
     if (cached == m_pictures.end() && !file.isEmpty()) {
         try {
-            cached = m_pictures.emplace(file, ui::loadPicture(file, Image0->size())).first;
+            cached = m_pictures.emplace(key, ui::loadPicture(file, Image0->size())).first;
         } catch (const std::exception&) {
             // a picture that cannot be read leaves the previous one
         }

@@ -122,7 +122,8 @@ protected:
     int m_zone = 0;
 
 private:
-    std::map<QString, QPixmap> m_pictures; // unit drawings by file, loaded once per form
+    std::map<QString, QPixmap> m_pictures; // unit drawings by file and language, loaded once per form
+    std::pair<int, int> m_drawingShown{-1, 0}; // the drawing number and zone of the picture in Image0
     bool m_closed = false;
 };
 

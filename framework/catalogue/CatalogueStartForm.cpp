@@ -87,6 +87,8 @@ void CatalogueStartForm::translated() {
             b->setText(*t + u'\n' + caption);
         }
     if (auto t = dm.findText(QStringLiteral("txt0956"))) PanelModel->setLegend(*t);
+    // The product picture, drawn again by the form in the language of now, kept beside the chart.
+    keepPictureBesideChart();
 }
 
 void CatalogueStartForm::buildSizeButtons() {

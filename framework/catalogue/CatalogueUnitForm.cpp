@@ -2,6 +2,7 @@
 
 #include "CatalogueFormParts.h"
 
+#include <KvPictureTexts.h>
 #include <DmRecords.h>
 #include <KvNumber.h>
 #include <MenuLayout.h>
@@ -359,10 +360,12 @@ void CatalogueUnitForm::wwRadioGroupCombiClick(QObject* sender) {
     // The unit drawing of the combination; a missing row or file leaves the previous picture.
     if (const auto d = catalogueDrawing(m_dm, drawingNumber(), m_zone)) {
         const QString file = catalogueDrawingFile(m_dm, d->dessin);
-        auto cached = m_pictures.find(file);
+        // A drawing's words are in the language it was drawn in: one render per language.
+        const QString key = pictureKey(file, m_dm.S.LangueID);
+        auto cached = m_pictures.find(key);
         if (cached == m_pictures.end() && !file.isEmpty()) {
             try {
-                cached = m_pictures.emplace(file, ui::loadPicture(file, Image0->size())).first;
+                cached = m_pictures.emplace(key, ui::loadPicture(file, Image0->size())).first;
             } catch (const std::exception&) {
                 // a picture that cannot be read leaves the previous one
             }

@@ -153,7 +153,7 @@ private:
     void fillGrid();
     void settings(SettingsForm f);
     int m_zone = 0;
-    std::map<QString, QPixmap> m_pictures; // unit drawings by file, loaded once per form
+    std::map<QString, QPixmap> m_pictures; // unit drawings by file and language, loaded once per form
     bool m_closed = false;
 };
 

@@ -6,6 +6,7 @@
 #include "Src_DebitOut.h"
 #include "Src_Special.h"
 
+#include <KvPictureTexts.h>
 #include <Src_Menu.h>
 
 #include <CataloguePrices.h>
@@ -735,7 +736,9 @@ void TFrm_Main::RedessinerPlan() {
         const Mydessin& m = S().Modules[size_t(i)];
         ui::Image* img = Images[size_t(i - 1)];
         if (!m.dessin.isEmpty()) {
-            auto it = m_pictures.find(m.dessin);
+            // A module picture's words are in the language it was drawn in: one per language.
+            const QString key = pictureKey(m.dessin, m_dm.S.LangueID);
+            auto it = m_pictures.find(key);
             if (it == m_pictures.end()) {
                 QPixmap pm;
                 try {
@@ -743,7 +746,7 @@ void TFrm_Main::RedessinerPlan() {
                 } catch (const std::exception&) {
                     // A picture missing in the folder: the module shows as an empty frame.
                 }
-                it = m_pictures.emplace(m.dessin, pm).first;
+                it = m_pictures.emplace(key, pm).first;
             }
             img->setPixmap(it->second);
         } else {

@@ -231,8 +231,10 @@ void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, i
         const QString comments = WithColon(p.T(QStringLiteral("txt0075")));
         p.text(35, S + off + 4, comments);
         const double x = valueX(p, 35, comments, 90);
-        p.textClipped(x, S + off + 4, 448, c.commentaires1.left(90));
-        p.textClipped(x, S + off + 12, 448, c.commentaires2.left(90));
+        // A comment prints its first 90 characters; a longer one says that it was cut.
+        auto first90 = [](const QString& t) { return t.size() > 90 ? t.left(89) + QChar(0x2026) : t; };
+        p.textClipped(x, S + off + 4, 448, first90(c.commentaires1));
+        p.textClipped(x, S + off + 12, 448, first90(c.commentaires2));
     }
     p.font(8);
     p.PosCourante() = p.PosBloc() = end;

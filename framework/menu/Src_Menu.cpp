@@ -1,5 +1,6 @@
 #include "Src_Menu.h"
 
+#include <KvPictureTexts.h>
 #include <ProgramPictures.h>
 
 #include <QDir>
@@ -153,6 +154,7 @@ void TFrm_Menu::buildFrame() {
         const QString file = DM1.programFolder() + DM1.profile().startPicture;
         if (!ui::showPicture(Image1, file, Image1->size()) && dynamic_cast<ui::Image*>(Image1) && !pictureFolderMissing(DM1))
             m_missingPictures << QDir::toNativeSeparators(file);
+        m_pictureLanguage = DM1.S.LangueID;
     }
 }
 
@@ -552,6 +554,14 @@ void TFrm_Menu::Langue() {
         if (auto t = DM1.findText(b->property("captionKey").toString()))
             b->setText(*t + u'\n' + b->property("sizeCaption").toString());
     MAJMenu();
+    // The pictures shown, their words in the language of now.
+    if (Image1 && DM1.S.LangueID != m_pictureLanguage) {
+        m_pictureLanguage = DM1.S.LangueID;
+        if (!DM1.profile().startPicture.isEmpty())
+            ui::showPicture(Image1, DM1.programFolder() + DM1.profile().startPicture, Image1->size());
+        else if (!m_pictureShown.isEmpty())
+            ShowGoodImage(nullptr);
+    }
     if (m_part) m_part->translated();
 }
 
@@ -949,8 +959,10 @@ void TFrm_Menu::ShowGoodImage(QObject* sender) {
     const QString name = prof.unitPicture(DM1.S.ModeleHR);
     QString file = name.isEmpty() ? QString() : ui::resolvePicture(folder + name);
     if (file.isEmpty() || !QFileInfo::exists(file)) file = ui::resolvePicture(folder + prof.unitPictureFallback);
-    if (file == m_pictureShown) return;
-    auto it = m_pictures.find(file);
+    // Its words are drawn in the language of the moment: one render per file and language.
+    const QString key = pictureKey(file, DM1.S.LangueID);
+    if (key == m_pictureShown) return;
+    auto it = m_pictures.find(key);
     if (it == m_pictures.end()) {
         QPixmap pm;
         try {
@@ -958,11 +970,11 @@ void TFrm_Menu::ShowGoodImage(QObject* sender) {
         } catch (const std::exception&) {
             // No picture of either name: the unit picture stays empty.
         }
-        it = m_pictures.emplace(file, pm).first;
+        it = m_pictures.emplace(key, pm).first;
     }
     if (it->second.isNull()) ui::markMissingPicture(Image1, file);
     else ui::setShownPicture(Image1, it->second);
-    m_pictureShown = file;
+    m_pictureShown = key;
 }
 
 void TFrm_Menu::SpeedButton1000MouseMove(QObject* sender) {

@@ -162,7 +162,8 @@ private:
     QString text(const QString& key, const QString& fallback);
 
     std::map<QString, QPixmap> m_pictures; // unit pictures by file, loaded once
-    QString m_pictureShown;
+    QString m_pictureShown;     // the key of the unit picture shown (file and language)
+    int m_pictureLanguage = -1; // the language the pictures shown were drawn in
     bool m_created = false;
     std::unique_ptr<StartFormPart> m_part;
     AirflowBounds m_airflow;

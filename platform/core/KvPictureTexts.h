@@ -20,4 +20,8 @@ QByteArray withPictureTexts(const QByteArray& svg);
 // Whether an SVG holds text keys.
 bool hasPictureTexts(const QByteArray& svg);
 
+// The key under which a form keeps a rendered picture: its words are drawn in the language of
+// the moment, so a render is kept per file and language.
+inline QString pictureKey(const QString& file, int language) { return file + QStringLiteral("|lang%1").arg(language); }
+
 } // namespace kv

@@ -163,6 +163,9 @@ void TFrm_Main::FormActivate() {
         PanelHSBA->wwCheckBoxBAPompe->setChecked(PanelHSBA->wwCheckBoxBAPompe->isEnabled() && c[b.coilPump] == 1);
     }
     m_cat.S.ORIENTATIONHR = wwRadioGroupRL->itemIndex() == 1 ? QStringLiteral("L") : QStringLiteral("R");
+    // The labels were translated before the hand was restored: they name the restored hand's
+    // streams, as the drawing places them.
+    airStreamLabels();
     // The interlocks of the restored choices.
     const bool cold = wwRadioGroupClimate->itemIndex() == 1;
     wwRadioGroupKitCA->setItemEnabled(1, !cold);
@@ -177,8 +180,7 @@ void TFrm_Main::FormActivate() {
     wwRadioGroupFANClick();
 }
 
-void TFrm_Main::Langue() {
-    LangueFrame();
+void TFrm_Main::airStreamLabels() {
     // The air-stream labels follow the hand.
     const bool left = wwRadioGroupRL->itemIndex() == 1;
     auto lab = [this](QLabel* l, const char* k) { l->setText(u' ' + tr_(QString::fromLatin1(k), QString()) + u' '); };
@@ -186,6 +188,11 @@ void TFrm_Main::Langue() {
     lab(left ? Label3 : Label5, "txt0509");
     lab(left ? Label4 : Label6, "txt0510");
     lab(left ? Label6 : Label4, "txt0511");
+}
+
+void TFrm_Main::Langue() {
+    LangueFrame();
+    airStreamLabels();
     auto grp = [this](ui::RadioGroup* g, const char* k, const QStringList& items) {
         g->setTitle(u' ' + tr_(QString::fromLatin1(k), g->title().trimmed()) + u' ');
         for (int i = 0; i < items.size(); ++i) g->setItemText(i, items[i]);

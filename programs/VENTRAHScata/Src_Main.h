@@ -17,6 +17,8 @@ public:
     void FormCreate();
     void FormActivate() override;
     void Langue() override;
+    // The four air-stream labels, placed by the hand chosen.
+    void airStreamLabels();
     void wwRadioGroupCombiClick(QObject* sender);
     void wwRadioGroupClimateClick();
     void wwRadioGroupKitCAClick();

@@ -3,6 +3,7 @@
 #include "KmVardQuotation.h"
 
 #include <CatalogueCoilPanel.h>
+#include <KvPictureTexts.h>
 #include <CatalogueFormParts.h>
 #include <CataloguePrices.h>
 #include <CatalogueRows.h>
@@ -72,6 +73,11 @@ TFrm_Main::TFrm_Main(TDM1& dm, QWidget* parent)
         for (const MySING& s : m_cat.S.TopSING) evaluated = evaluated || !s.sing.isEmpty();
         if (evaluated) computeAirPaths();
         Langue();
+        // Every drawing shown, its words in the new language.
+        const QString drawingName = Label2->text();
+        for (size_t i = 0; i < Image.size(); ++i)
+            if (Image[i] && Image[i]->property("nodessin").isValid()) loadDrawing(int(i), Image[i]->property("nodessin").toInt());
+        Label2->setText(drawingName);
         AfficherCacherSingularites();
         // Every text taken from the catalogue in the language before: the unit's and the coil
         // section's price lines, the options chosen (their quantities kept).
@@ -482,8 +488,9 @@ void TFrm_Main::loadDrawing(int image, int nodessin) {
     if (!d) return; // a drawing without a row leaves the picture as it was
     const QString file = catalogueDrawingFile(m_dm, d->dessin);
     if (file.isEmpty()) return;
-    // One render per file and size: the same file is shown at several sizes.
-    const QString renderKey = file + QStringLiteral("|%1x%2").arg(img->width()).arg(img->height());
+    // One render per file and size: the same file is shown at several sizes; and per language,
+    // its words being drawn in the language of the moment.
+    const QString renderKey = kv::pictureKey(file, m_dm.S.LangueID) + QStringLiteral("|%1x%2").arg(img->width()).arg(img->height());
     auto cached = m_pictures.find(renderKey);
     if (cached == m_pictures.end()) {
         try {
@@ -494,6 +501,7 @@ void TFrm_Main::loadDrawing(int image, int nodessin) {
         }
     }
     img->setPixmap(cached->second);
+    img->setProperty("nodessin", nodessin);
     ++redraws;
     m_shown[size_t(image)] = d->dessin;
     Label2->setText(d->dessin + QStringLiteral(".wmf"));

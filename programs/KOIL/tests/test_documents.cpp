@@ -273,16 +273,17 @@ TEST(KoilDocuments, PriceBlockVariants)
         EXPECT_FALSE(t.contains(" % ("));
     }
     {
-        // Comment 2 alone stands at + 38 and is cut at 90 characters.
+        // Comment 2 alone stands at + 38 and is cut at 90 characters, the cut marked.
         DocRun d;
         d.dm->state().MyConditions.commentaires2 = c100;
         ASSERT_TRUE(d.print(0));
         const QString t = d.raw();
-        EXPECT_TRUE(t.contains(QString(90, 'x')));
-        EXPECT_FALSE(t.contains(QString(91, 'x')));
+        const QString cut = QString(89, 'x') + QChar(0x2026);
+        EXPECT_TRUE(t.contains(cut));
+        EXPECT_FALSE(t.contains(QString(90, 'x')));
         const auto w = pdftest::words(d.pdf());
         const double label = topOf(w, d.T("txt0071").section(' ', 0, 0));
-        const double comment = topOf(w, QString(90, 'x'));
+        const double comment = topOf(w, cut);
         EXPECT_NEAR(comment - label, 34 * kUnit, 1.5);
     }
 }

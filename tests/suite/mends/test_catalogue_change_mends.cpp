@@ -11,6 +11,10 @@
 #include <KvControls.h>
 #include <QuotationFormBase.h>
 
+#include <QImage>
+#include <QLabel>
+#include <map>
+
 #include <gtest/gtest.h>
 
 using namespace changes;
@@ -364,6 +368,74 @@ TEST(RuledOut, DuctChangeKeepsNoCoilSideItRulesOut) {
     EXPECT_EQ(walkedSides.right, anew.right);
     expectWalkedAsAnew(walked, reference);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The pictures after another language
+
+// Every picture a form shows (a visible label holding one), by the label's name.
+std::map<QString, QImage> picturesOf(QWidget* form) {
+    std::map<QString, QImage> out;
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->isVisibleTo(form) && !l->pixmap().isNull() && !l->objectName().isEmpty())
+            out[l->objectName()] = l->pixmap().toImage();
+    return out;
+}
+
+// The names of the pictures that differ between two sets (or are in one only).
+QStringList differing(const std::map<QString, QImage>& a, const std::map<QString, QImage>& b) {
+    QStringList out;
+    for (const auto& [name, image] : a)
+        if (auto it = b.find(name); it == b.end() || it->second != image) out << name;
+    for (const auto& [name, image] : b)
+        if (!a.count(name)) out << name;
+    return out;
+}
+
+struct PicturesSeen {
+    std::map<QString, QImage> form, start; // the configuration form's, the start form's after it
+};
+
+// Walked: started in English, the choices made, French chosen in the form's language list.
+// Reference: started in French, the same choices. Both leave by "New selection" to the start form.
+PicturesSeen picturesRoad(const CatalogueProgram& p, bool walked) {
+    PicturesSeen seen;
+    ProgramSession s(QString::fromLatin1(p.key), p.profile(), startIn(walked ? kEnglish : kFrench));
+    EXPECT_NE(s.mainForm(), nullptr);
+    if (!s.mainForm()) return seen;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        NoMessage none(w);
+        catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* form) {
+            for (const auto& [group, item] : p.choices) catwalk::chooseItem(w, form, group, item);
+            if (walked) chooseLanguage(w, form, kFrench);
+            seen.form = picturesOf(form);
+            w.step(QStringLiteral("New selection"));
+            click(w, button(form, "BitBtnWithColor3"));
+        });
+        seen.start = picturesOf(s.mainForm());
+    });
+    EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
+    return seen;
+}
+
+class PicturesAfterLanguage : public ::testing::TestWithParam<CatalogueProgram> {};
+
+// The words drawn in the unit's pictures (the drawing's caption, the side sections') follow the
+// language chosen on the configuration form, there and on the start form it goes back to: the
+// pictures are those of a program started in that language.
+TEST_P(PicturesAfterLanguage, AreThoseOfAProgramStartedInIt) {
+    const PicturesSeen anew = picturesRoad(GetParam(), false);
+    const PicturesSeen walked = picturesRoad(GetParam(), true);
+    ASSERT_FALSE(anew.form.empty()) << "the configuration form shows no picture";
+    EXPECT_TRUE(differing(walked.form, anew.form).isEmpty())
+        << "the configuration form's pictures differ from those of a program started in French: "
+        << differing(walked.form, anew.form).join(u' ').toStdString();
+    EXPECT_TRUE(differing(walked.start, anew.start).isEmpty())
+        << "the start form's pictures differ from those of a program started in French: "
+        << differing(walked.start, anew.start).join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PicturesAfterLanguage, ::testing::ValuesIn(catwalk::cataloguePrograms()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

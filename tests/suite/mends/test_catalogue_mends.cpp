@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
@@ -264,6 +266,105 @@ TEST(CatalogueMends, SchemaPrintsTheStreamNamesOfTheForm) {
             EXPECT_TRUE(onOneLine(names[1], names[3])) << names[1].toStdString() << " / " << names[3].toStdString();
         }
     }
+}
+
+// The four air-stream labels around the unit drawing (top left, bottom left, top right, bottom
+// right) as shown.
+std::array<QString, 4> streamLabels(Walk& w, QWidget* f) {
+    std::array<QString, 4> out;
+    const char* names[4] = {"Label3", "Label4", "Label5", "Label6"};
+    for (int i = 0; i < 4; ++i)
+        if (auto* l = child<QLabel>(w, f, names[i])) out[size_t(i)] = l->text().trimmed();
+    return out;
+}
+
+// The middle of the post-heater drawn in the unit drawing (its red), as a share of the
+// drawing's width; -1 when none is drawn.
+double heaterAcross(QWidget* f) {
+    auto* img = f->findChild<QLabel*>(QStringLiteral("Image0"));
+    if (!img || img->pixmap().isNull()) return -1;
+    const QImage im = img->pixmap().toImage();
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) {
+            const QColor c = im.pixelColor(x, y);
+            if (c.alpha() > 200 && c.red() > 190 && c.green() < 110 && c.blue() < 110) {
+                sum += x;
+                ++n;
+            }
+        }
+    return n ? sum / n / im.width() : -1;
+}
+
+// VENTRA HS opens its sizes on the left hand: the air-stream labels name the left hand's streams
+// from the start, as the hand's own click gives them (right, then left again), and the supply
+// outlet is named on the side where the drawing places the post-heater.
+TEST(CatalogueMends, VentraHsStreamLabelsFollowTheHandTheFormOpensOn) {
+    const CatalogueProgram& p = catalogueProgram("VENTRAHS");
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    std::array<QString, 4> opened, clicked;
+    int hand = -1;
+    double heater = -1;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+            hand = itemOf(f, "wwRadioGroupRL");
+            catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroup8"), 1); // hot water post-heating
+            opened = streamLabels(w, f);
+            heater = heaterAcross(f);
+            catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroupRL"), 0);
+            catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroupRL"), 1);
+            clicked = streamLabels(w, f);
+            w.step("Back");
+            click(w, child(w, f, "BitBtnWithColor3"));
+        });
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+    ASSERT_EQ(hand, 1) << "the form no longer opens on the left hand";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(opened[size_t(i)].toStdString(), clicked[size_t(i)].toStdString()) << "label " << i + 3;
+    ASSERT_GE(heater, 0) << "no post-heater in the drawing";
+    // The supply outlet's label is a bottom one (Label4 left, Label6 right) on the heater's side.
+    const QString supply = heater < 0.5 ? opened[1] : opened[3];
+    EXPECT_EQ(supply.toStdString(), "Supply air outlet") << "the post-heater is drawn at " << heater << " of the width";
+}
+
+// A comment longer than the 90 characters the quotation prints: the PDF prints its start and
+// marks the cut, never a comment cut off without a word.
+TEST(CatalogueMends, ALongCommentIsPrintedWithItsCutMarked) {
+    const CatalogueProgram& p = catalogueProgram("LUMERADVMODA");
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    const QString comment = QStringLiteral("Delivery to the rear entrance of building C, crane needed, contact the site "
+                                           "manager two days before arrival");
+    ASSERT_GT(comment.size(), 90);
+    const QString pdf = s.outDir() + QStringLiteral("/comment.pdf");
+    QString text;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+            onQuotationForm(w, f, [&](kv::quotation::QuotationFormBase* q) {
+                if (auto* plain = dynamic_cast<kv::quotation::TFrm_Offert_a*>(q)) typeInto(w, plain->Edit1, QStringLiteral("Customer"));
+                typeInto(w, q->Edit9, comment);
+                tick(w, q->wwRadioGroup1->button(0));
+                whenModal<QFileDialog>(w, QStringLiteral("the PDF named in the save dialog"), [&w, pdf](QFileDialog* d) { saveAs(w, d, pdf); });
+                w.step(QStringLiteral("the PDF button"));
+                click(w, q->BitBtn2);
+            });
+            text = QFile::exists(pdf) ? kvtest::pdfText(pdf) : QString();
+            w.step("Back");
+            click(w, child(w, f, "BitBtnWithColor3"));
+        });
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+    ASSERT_FALSE(text.isEmpty()) << "no PDF written";
+    QString printed;
+    for (const QString& line : text.split(u'\n'))
+        if (const int at = line.indexOf(comment.left(30)); at >= 0) printed = line.mid(at).trimmed();
+    ASSERT_FALSE(printed.isEmpty()) << "the comment is not printed:\n" << text.toStdString();
+    EXPECT_TRUE(printed.endsWith(QChar(0x2026))) << "the comment is cut without a mark: " << printed.toStdString();
+    EXPECT_TRUE(comment.startsWith(printed.chopped(1))) << printed.toStdString();
+    EXPECT_GE(printed.size(), 60) << "the comment prints too little of itself: " << printed.toStdString();
 }
 
 // VENTRA HS: with the certificate asked for, every page's "x / N" counts every page, the

@@ -681,7 +681,7 @@ TEST(HsgtDocuments, TechnicalSheetPriceBlockShowsOnlyTheComments) {
     ASSERT_TRUE(print(w, pdf, 1));
     const QString text = docstest::pdfText(pdf);
     const QString label = w.D().findText("txt0075").value_or(QString()) + " :";
-    EXPECT_EQ(lineWith(text, label), label + " " + QString(90, 'x')); // cut at 90
+    EXPECT_EQ(lineWith(text, label), label + " " + QString(89, 'x') + QChar(0x2026)); // cut at 90, the cut marked
     EXPECT_FALSE(text.contains("30 days"));
     EXPECT_FALSE(text.contains("4585,00"));
 }
