@@ -2,7 +2,7 @@
 // range, the diamond of a plate exchanger in a plate range), and in each combination's unit
 // picture a heater layer lies on the stream its choice names: the post-heater beside the
 // supply-air outlet, the pre-heater beside the outdoor-air inlet, as the configuration form
-// captions the picture's corners for the unit's hand (LUMERA KM VARD's and VENTRA KM VARD's;
+// captions the picture's corners for the unit's hand (LUMERA KM VARD's, VENTRA KM VARD's, VENTRA HS's;
 // VENTRA KM VARD's side view holds its supply deck below); VENTRA DV VARD's, whose form has
 // pointer zones for its heaters, in the zone of the heater it draws.
 
@@ -18,6 +18,8 @@
 #include <LumeraDvVardRules.h>
 #include <LumeraProfile.h>
 #include <LumeraRules.h>
+#include <VentraHsProfile.h>
+#include <VentraHsRules.h>
 
 #include <QFile>
 
@@ -218,6 +220,34 @@ const std::vector<HeaterRange>& heaterRanges()
              return out;
          },
          true},
+        // VENTRA HS captions the outdoor-air inlet top left and the supply outlet bottom right
+        // on the Right unit, the mirror on the Left one (its vertical mounting is never offered).
+        {"VENTRAHS",
+         [](const Combination& k) {
+             return k.hand == 0 ? std::array<QString, 4>{QStringLiteral("txt0508"), QStringLiteral("txt0509"),
+                                                         QStringLiteral("txt0511"), QStringLiteral("txt0510")}
+                                : std::array<QString, 4>{QStringLiteral("txt0509"), QStringLiteral("txt0508"),
+                                                         QStringLiteral("txt0510"), QStringLiteral("txt0511")};
+         },
+         [] {
+             std::vector<Combination> out;
+             for (const kv::CatalogueModel& m : ventrahs::ventraHsCatalogue().models)
+                 for (int hand = 0; hand <= 1; ++hand)
+                     for (int pre = 0; pre <= 1; ++pre)
+                         for (int post = 0; post <= 3; ++post) {
+                             ventrahs::Choices ch;
+                             ch.orientation = hand;
+                             ch.frost = pre;
+                             ch.postHeating = post;
+                             out.push_back({m.code, ventrahs::unitNumber(ventrahs::drawingBase(m.code), ch), hand,
+                                            post > 0, pre > 0,
+                                            QStringLiteral("hand %1, pre-heater %2, post-heating %3")
+                                                .arg(hand)
+                                                .arg(pre)
+                                                .arg(post)});
+                         }
+             return out;
+         }},
         // The vertical mounting of LUMERA DV MODA has pictures of its own.
         {"LUMERADVMODA",
          [](const Combination& k) {

@@ -98,13 +98,18 @@ def _unit_svg(group, left, code, zone):
     if zone:
         mark = (f'<rect x="{20 + (zone * 37) % (w - 60)}" y="40" width="40" height="220" fill="#ffcc00" '
                 f'fill-opacity="0.6" stroke="#c90"/>')
+    # The electric pre-heater on the outdoor-air inlet, the post-heater (electric orange, hot
+    # water red) at the supply outlet, each a heater layer of its stage.
     heat = ""
     if code in (2, 3, 4, 5):
-        heat += f'<rect x="{w - 80 if left else 40}" y="60" width="18" height="90" fill="#f0ad4e" stroke="#333"/>'
+        heat += (f'<g class="heater pre"><rect x="{w - 80 if left else 40}" y="60" width="18" height="90" '
+                 'fill="#f0ad4e" stroke="#333"/></g>')
     if code in (3, 6):
-        heat += f'<rect x="{60 if left else w - 100}" y="150" width="18" height="90" fill="#f0ad4e" stroke="#333"/>'
+        heat += (f'<g class="heater post"><rect x="{60 if left else w - 100}" y="150" width="18" height="90" '
+                 'fill="#f0ad4e" stroke="#333"/></g>')
     if code in (4, 5, 7, 8):
-        heat += f'<rect x="{60 if left else w - 100}" y="150" width="18" height="90" fill="#d9534f" stroke="#333"/>'
+        heat += (f'<g class="heater post"><rect x="{60 if left else w - 100}" y="150" width="18" height="90" '
+                 'fill="#d9534f" stroke="#333"/></g>')
     title = (f"VENTRA HS {t('txt9956')} {group} {hand_text(left)}, {HEAT_TEXT[code]}"
              + (f", {t('txt9961')} {zone}" if zone else ""))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
