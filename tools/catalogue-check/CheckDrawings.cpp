@@ -3,14 +3,15 @@
 // picture a heater layer lies on the stream its choice names: the post-heater beside the
 // supply-air outlet, the pre-heater beside the outdoor-air inlet, as the configuration form
 // captions the picture's corners for the unit's hand (LUMERA KM VARD's, VENTRA KM VARD's, VENTRA HS's;
-// VENTRA KM VARD's side view holds its supply deck below); VENTRA DV VARD's, whose form has
-// pointer zones for its heaters, in the zone of the heater it draws.
+// VENTRA KM VARD's side view holds its supply deck below); VENTRA DV VARD's and VENTRA ZDV's,
+// whose forms have pointer zones for their heaters, in the zone of the heater they draw.
 
 #include "CatalogueCheck.h"
 #include "SvgShapes.h"
 
 #include <CatalogueUnitForm.h>
 #include <DvVardRules.h>
+#include <ZdvRules.h>
 #include <KmVardRules.h>
 #include <LumeraDvModaProfile.h>
 #include <LumeraDvModaRules.h>
@@ -352,75 +353,112 @@ void heaterLayers(const Catalogue& c, const CheckedProgram& p, Report& r)
     }
 }
 
-// The heater layers of VENTRA DV VARD's unit pictures, held to the configuration form's
-// pointer zones: each combination's picture draws its electric pre-heater in the form's
-// pre-heater zone (8) and its post-heater in the post-heater zone (5), and no heater the
-// combination does not have.
+// One combination of a range whose configuration form has pointer zones for its heaters:
+// its unit picture's number, what it chooses, and the form's zone under a point of the picture
+// for that combination.
+struct ZoneCombination {
+    QString model;
+    int number = 0;
+    bool pre = false, post = false;
+    QString what;
+    std::function<int(int x, int y)> zoneAt;
+};
+
+// VENTRA DV VARD's and VENTRA ZDV's combinations: every size, both hands, no, 400 V or 230 V
+// electric pre-heater, each post-heating item (no pre-filter, no silencer: their zones are
+// not heaters').
+std::vector<ZoneCombination> zoneCombinations(const QString& key)
+{
+    std::vector<ZoneCombination> out;
+    auto what = [](const QString& model, int hand, int antifreeze, int post) {
+        return QStringLiteral("%1 hand %2, antifreeze %3, post-heating %4").arg(model).arg(hand).arg(antifreeze).arg(post);
+    };
+    if (key == QLatin1String("VENTRADVVARD")) {
+        using namespace ventradvvard;
+        for (const SizeRow& s : sizeTable())
+            for (int hand = 0; hand <= 1; ++hand)
+                for (int antifreeze : {int(kAfNone), int(kAfPre400), int(kAfPre230)})
+                    for (int post = kPhNone; post <= kPhElectric230; ++post) {
+                        DvVardChoices ch;
+                        ch.hand = hand;
+                        ch.fan = 1;
+                        ch.antifreeze = antifreeze;
+                        ch.postHeating = post;
+                        const bool compact = s.compactDrawing;
+                        out.push_back({s.model, unitNumber(ch, s.base), antifreeze != kAfNone, post != kPhNone,
+                                       what(s.model, hand, antifreeze, post),
+                                       [ch, compact](int x, int y) { return dvvardUnitZone(x, y, ch, compact); }});
+                    }
+    } else if (key == QLatin1String("VENTRAZDV")) {
+        using namespace ventrazdv;
+        for (const SizeRow& s : sizeTable())
+            for (int hand = 0; hand <= 1; ++hand)
+                for (int antifreeze = 0; antifreeze <= 2; ++antifreeze)
+                    for (int post = 0; post <= 3; ++post) {
+                        ZdvChoices ch;
+                        ch.hand = hand;
+                        ch.fan = 1;
+                        ch.antifreeze = antifreeze;
+                        ch.postHeating = post;
+                        const QString model = s.model;
+                        out.push_back({s.model, unitNumber(ch, s.base), antifreeze != 0, post != 0,
+                                       what(s.model, hand, antifreeze, post),
+                                       [ch, model](int x, int y) { return unitZone(x, y, ch, model); }});
+                    }
+    }
+    return out;
+}
+
+// The heater layers of the unit pictures of a range whose form has pointer zones for its
+// heaters (VENTRA DV VARD, VENTRA ZDV), held to those zones: each combination's picture draws
+// its electric pre-heater in the form's pre-heater zone (8) and its post-heater in the
+// post-heater zone (5), and no heater the combination does not have.
 void zoneHeaterLayers(const Catalogue& c, const CheckedProgram& p, Report& r)
 {
+    const std::vector<ZoneCombination> combinations = zoneCombinations(p.key);
     const CatalogueDb& db = c.product(p);
-    if (!db.hasColumn(QStringLiteral("dessins"), QStringLiteral("ZONE")))
+    if (combinations.empty() || !db.hasColumn(QStringLiteral("dessins"), QStringLiteral("ZONE")))
         return;
     const PictureFolder& f = c.pictures(p);
     const QString table = ident(db.table(QStringLiteral("dessins")));
     QStringList wrong;
-    using namespace ventradvvard;
-    for (const SizeRow& s : sizeTable())
-        for (int hand = 0; hand <= 1; ++hand)
-            for (int antifreeze : {int(kAfNone), int(kAfPre400), int(kAfPre230)})
-                for (int post = kPhNone; post <= kPhElectric230; ++post) {
-                    DvVardChoices ch;
-                    ch.hand = hand;
-                    ch.fan = 1;
-                    ch.antifreeze = antifreeze;
-                    ch.postHeating = post;
-                    const DbRows d = db.select(QStringLiteral("SELECT DESSIN FROM ") + table +
-                                                   QStringLiteral(" WHERE NODESSIN=? AND ZONE=0"),
-                                               {unitNumber(ch, s.base)});
-                    if (d.size() == 0)
-                        continue;
-                    const QString name = d.text(0, QStringLiteral("DESSIN"));
-                    const QString file = f.resolve(name + QStringLiteral(".wmf"));
-                    if (file.isEmpty())
-                        continue; // the picture check lists a missing one
-                    const SvgDrawing svg = readSvgFile(f.filePath(file));
-                    if (!svg.ok)
-                        continue;
-                    const QString what = QStringLiteral("%1 (%2 hand %3, antifreeze %4, post-heating %5)")
-                                             .arg(name, s.model)
-                                             .arg(hand)
-                                             .arg(antifreeze)
-                                             .arg(post);
-                    for (const auto& [stage, chosen, zone] :
-                         {std::tuple{QStringLiteral("post"), post != kPhNone, 5},
-                          std::tuple{QStringLiteral("pre"), antifreeze == kAfPre400 || antifreeze == kAfPre230, 8}}) {
-                        int layers = 0;
-                        for (const auto& g : svg.groupsOf(QStringLiteral("heater"))) {
-                            if (g.empty() || !svg.inClass(g.front()->group, stage))
-                                continue;
-                            ++layers;
-                            QRectF box;
-                            for (const SvgShape* sh : g)
-                                box = box.isNull() ? sh->box : box.united(sh->box);
-                            DvVardChoices at = ch;
-                            at.prefilter = false;
-                            at.silencer = false;
-                            const int z = dvvardUnitZone(qRound(box.center().x()), qRound(box.center().y()), at,
-                                                         s.compactDrawing);
-                            if (z != zone)
-                                wrong << QStringLiteral("%1: the %2-heater at (%5, %6) lies in the form's zone %3, not %4")
-                                             .arg(what, stage)
-                                             .arg(z)
-                                             .arg(zone)
-                                             .arg(box.center().x())
-                                             .arg(box.center().y());
-                        }
-                        if (chosen && layers == 0)
-                            wrong << QStringLiteral("%1 draws no %2-heater").arg(what, stage);
-                        if (!chosen && layers > 0)
-                            wrong << QStringLiteral("%1 draws a %2-heater it does not have").arg(what, stage);
-                    }
-                }
+    for (const ZoneCombination& k : combinations) {
+        const DbRows d =
+            db.select(QStringLiteral("SELECT DESSIN FROM ") + table + QStringLiteral(" WHERE NODESSIN=? AND ZONE=0"), {k.number});
+        if (d.size() == 0)
+            continue;
+        const QString name = d.text(0, QStringLiteral("DESSIN"));
+        const QString file = f.resolve(name + QStringLiteral(".wmf"));
+        if (file.isEmpty())
+            continue; // the picture check lists a missing one
+        const SvgDrawing svg = readSvgFile(f.filePath(file));
+        if (!svg.ok)
+            continue;
+        for (const auto& [stage, chosen, zone] :
+             {std::tuple{QStringLiteral("post"), k.post, 5}, std::tuple{QStringLiteral("pre"), k.pre, 8}}) {
+            int layers = 0;
+            for (const auto& g : svg.groupsOf(QStringLiteral("heater"))) {
+                if (g.empty() || !svg.inClass(g.front()->group, stage))
+                    continue;
+                ++layers;
+                QRectF box;
+                for (const SvgShape* sh : g)
+                    box = box.isNull() ? sh->box : box.united(sh->box);
+                const int z = k.zoneAt(qRound(box.center().x()), qRound(box.center().y()));
+                if (z != zone)
+                    wrong << QStringLiteral("%1 (%2): the %3-heater at (%4, %5) lies in the form's zone %6, not %7")
+                                 .arg(name, k.what, stage)
+                                 .arg(box.center().x())
+                                 .arg(box.center().y())
+                                 .arg(z)
+                                 .arg(zone);
+            }
+            if (chosen && layers == 0)
+                wrong << QStringLiteral("%1 (%2) draws no %3-heater").arg(name, k.what, stage);
+            if (!chosen && layers > 0)
+                wrong << QStringLiteral("%1 (%2) draws a %3-heater it does not have").arg(name, k.what, stage);
+        }
+    }
     if (!wrong.isEmpty()) {
         const qsizetype shown = std::min<qsizetype>(wrong.size(), 6);
         r.add(p.key, Kind::Drawing, QStringLiteral("%1 unit pictures draw a heater off its zone: %2%3")
@@ -437,8 +475,7 @@ void checkDrawings(const Catalogue& c, Report& r)
     for (const CheckedProgram& p : c.programs()) {
         exchangers(c, p, r);
         heaterLayers(c, p, r);
-        if (p.key == QLatin1String("VENTRADVVARD"))
-            zoneHeaterLayers(c, p, r);
+        zoneHeaterLayers(c, p, r);
     }
 }
 

@@ -217,7 +217,7 @@ TEST(VentraZdvMain, UnitDrawingNumberFollowsHandFanHeatersAndPreFilter) {
     f->wwRadioGroup8->clickItem(1);
     f->wwCheckBoxPrefiltre->click();
     EXPECT_EQ(f->NoDessinImage[3], 1123);
-    EXPECT_EQ(dessin(f->Image[3]), "ZDU11_0");
+    EXPECT_EQ(dessin(f->Image[3]), "ZDU1111_0"); // left, zone set 1, electric pre-heater, hot-water post-heater
     auto g = pr.open("RIRA12");
     g->wwRadioGroupFAN->clickItem(1);
     EXPECT_EQ(pr.cat().S.FANtypeHR, "KVG");

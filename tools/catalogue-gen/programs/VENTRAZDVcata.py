@@ -197,14 +197,22 @@ ZONE_NAMES = ["supply fan", "supply filter", "pre-filter", "exchanger", "post-he
               "pre-heater"]
 
 
-def _unit_svg(hand, zset, zone):
+def _unit_svg(hand, zset, zone, pre=0, post=0):
+    """The unit picture of a hand and zone set, its zone marked: its components in their pointer
+    zones, the electric pre-heater (`pre` 100 or 200, zone 8) and the post-heater (`post` 1 hot
+    water, 2 or 3 electric, zone 5) only when chosen, each a heater layer of its stage."""
     parts = ['<rect x="6" y="6" width="314" height="268" fill="#eef2f5" stroke="#333" stroke-width="3"/>',
              '<line x1="6" y1="6" x2="320" y2="274" stroke="#333" stroke-width="1"/>',
              '<line x1="6" y1="274" x2="320" y2="6" stroke="#333" stroke-width="1"/>']
     for z, (x0, x1, y0, y1) in enumerate(ZONES[hand][zset], start=1):
-        fill = "#ffd54f" if z == zone else ("#c8d6e0" if z == 4 else "#ffffff")
-        parts.append(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}" stroke="#555">'
-                     f'<title>{ZONE_NAMES[z - 1]}</title></rect>')
+        stage = {5: "post", 8: "pre"}.get(z)
+        if (z == 5 and not post) or (z == 8 and not pre):
+            continue
+        fill = "#ffd54f" if z == zone else ("#c8d6e0" if z == 4 else "#d9534f" if z == 5 and post == 1
+                                            else "#f0ad4e" if stage else "#ffffff")
+        rect = (f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}" stroke="#555">'
+                f'<title>{ZONE_NAMES[z - 1]}</title></rect>')
+        parts.append(f'<g class="heater {stage}">{rect}</g>' if stage else rect)
     parts.append(f'<text x="163" y="270" font-family="Arial" font-size="11" text-anchor="middle">'
                  f'VENTRA ZDV {pictures_hand(hand)} {zset}</text>')
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="326" height="280" viewBox="0 0 326 280">'
@@ -263,9 +271,11 @@ def drawings():
         zset = zone_set(model)
         # Trunc(LARG / divisor) fills the 140-pixel option column.
         larg = 658 if small else 733
-        for n, hand, _, _, _, _ in unit_numbers(base):
+        for n, hand, _, pre, post, _ in unit_numbers(base):
+            heaters = f"{pre // 100}{post}" if pre or post else ""
             for zone in range(9):
-                add(n, zone, f"ZDU{hand}{zset}_{zone}", 1706, lambda h=hand, s=zset, z=zone: _unit_svg(h, s, z))
+                add(n, zone, f"ZDU{hand}{zset}{heaters}_{zone}", 1706,
+                    lambda h=hand, s=zset, z=zone, a=pre, b=post: _unit_svg(h, s, z, a, b))
         for n, _, item, code in connection_numbers(base):
             for zone in (0, 1):
                 add(n, zone, f"ZDC{code}_{zone}", larg, lambda c=code, i=item, z=zone: _connection_svg(c, i, z))
