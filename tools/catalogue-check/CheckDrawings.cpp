@@ -3,14 +3,15 @@
 // picture a heater layer lies on the stream its choice names: the post-heater beside the
 // supply-air outlet, the pre-heater beside the outdoor-air inlet, as the configuration form
 // captions the picture's corners for the unit's hand (LUMERA KM VARD's, VENTRA KM VARD's, VENTRA HS's;
-// VENTRA KM VARD's side view holds its supply deck below); VENTRA DV VARD's and VENTRA ZDV's,
-// whose forms have pointer zones for their heaters, in the zone of the heater they draw.
+// VENTRA KM VARD's side view holds its supply deck below); VENTRA DV VARD's, VENTRA ZDV's and
+// VENTRA KM's, whose forms have pointer zones for their heaters, in the zone of the heater drawn.
 
 #include "CatalogueCheck.h"
 #include "SvgShapes.h"
 
 #include <CatalogueUnitForm.h>
 #include <DvVardRules.h>
+#include <RotaryRules.h>
 #include <ZdvRules.h>
 #include <KmVardRules.h>
 #include <LumeraDvModaProfile.h>
@@ -366,9 +367,11 @@ struct ZoneCombination {
 
 // VENTRA DV VARD's and VENTRA ZDV's combinations: every size, both hands, no, 400 V or 230 V
 // electric pre-heater, each post-heating item (no pre-filter, no silencer: their zones are
-// not heaters').
-std::vector<ZoneCombination> zoneCombinations(const QString& key)
+// not heaters'); VENTRA KM's (rotary form, no pre-heater): every size, both hands, each
+// post-heating item the size offers.
+std::vector<ZoneCombination> zoneCombinations(const CheckedProgram& p)
 {
+    const QString& key = p.key;
     std::vector<ZoneCombination> out;
     auto what = [](const QString& model, int hand, int antifreeze, int post) {
         return QStringLiteral("%1 hand %2, antifreeze %3, post-heating %4").arg(model).arg(hand).arg(antifreeze).arg(post);
@@ -389,6 +392,20 @@ std::vector<ZoneCombination> zoneCombinations(const QString& key)
                                        what(s.model, hand, antifreeze, post),
                                        [ch, compact](int x, int y) { return dvvardUnitZone(x, y, ch, compact); }});
                     }
+    } else if (key == QLatin1String("VENTRAKM")) {
+        for (const kv::CatalogueModel& m : p.rotaryModels)
+            for (int hand = 0; hand <= 1; ++hand)
+                for (int post = 0; post <= (m.heater230 ? 3 : 2); ++post) {
+                    kv::RotaryChoices ch;
+                    ch.base = m.drawingBase;
+                    ch.small = m.small;
+                    ch.heater230 = m.heater230;
+                    ch.hand = hand;
+                    ch.fan = 1;
+                    ch.postHeating = post;
+                    out.push_back({m.code, kv::unitNumber(ch), false, post != 0, what(m.code, hand, 1, post),
+                                   [ch](int x, int y) { return kv::unitZone(x, y, ch); }});
+                }
     } else if (key == QLatin1String("VENTRAZDV")) {
         using namespace ventrazdv;
         for (const SizeRow& s : sizeTable())
@@ -410,12 +427,12 @@ std::vector<ZoneCombination> zoneCombinations(const QString& key)
 }
 
 // The heater layers of the unit pictures of a range whose form has pointer zones for its
-// heaters (VENTRA DV VARD, VENTRA ZDV), held to those zones: each combination's picture draws
+// heaters (VENTRA DV VARD, VENTRA ZDV, VENTRA KM), held to those zones: each combination's picture draws
 // its electric pre-heater in the form's pre-heater zone (8) and its post-heater in the
 // post-heater zone (5), and no heater the combination does not have.
 void zoneHeaterLayers(const Catalogue& c, const CheckedProgram& p, Report& r)
 {
-    const std::vector<ZoneCombination> combinations = zoneCombinations(p.key);
+    const std::vector<ZoneCombination> combinations = zoneCombinations(p);
     const CatalogueDb& db = c.product(p);
     if (combinations.empty() || !db.hasColumn(QStringLiteral("dessins"), QStringLiteral("ZONE")))
         return;

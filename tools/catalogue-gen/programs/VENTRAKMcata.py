@@ -360,15 +360,21 @@ ZONES = {
 }
 
 
-def _unit_svg(hand, small, zone):
+def _unit_svg(hand, small, zone, post=0):
+    """The unit picture of a hand and size class, its zone marked; the post-heater (`post` 1 hot
+    water, 2 or 3 electric) in its pointer zone only when chosen, as a heater layer."""
     w, h = 326, 280
     parts = ['<rect x="6" y="6" width="314" height="268" fill="#eef2f5" stroke="#333" stroke-width="3"/>',
              '<line x1="6" y1="130" x2="320" y2="130" stroke="#333" stroke-width="2"/>']
     names = ["extract fan", "supply filter", "pre-filter", "wheel", "post-heater", "extract filter", "supply fan"]
     for z, (x0, x1, y0, y1) in enumerate(ZONES[(hand, small)], start=1):
-        fill = "#ffd54f" if z == zone else ("#c8d6e0" if z == 4 else "#ffffff")
-        parts.append(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}" stroke="#555">'
-                     f'<title>{names[z - 1]}</title></rect>')
+        if z == 5 and not post:
+            continue
+        fill = "#ffd54f" if z == zone else ("#c8d6e0" if z == 4 else "#d9534f" if z == 5 and post == 1
+                                            else "#f0ad4e" if z == 5 else "#ffffff")
+        rect = (f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="{fill}" stroke="#555">'
+                f'<title>{names[z - 1]}</title></rect>')
+        parts.append(f'<g class="heater post">{rect}</g>' if z == 5 else rect)
     parts.append(f'<text x="163" y="272" font-family="Arial" font-size="11" text-anchor="middle">'
                  f'VENTRA KM {pictures_hand(hand)}{" (" + t("txt9953") + ")" if small else ""}</text>')
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
@@ -393,10 +399,10 @@ def drawings():
         k = 4.6964 if small else 5.2321
         column = 140 if small else 75
         larg = int(column * k) + 1  # Trunc(LARG / k) fills the option column
-        for n, hand, _, _, _, _ in unit_numbers(base):
+        for n, hand, _, _, _, post in unit_numbers(base):
             for zone in range(8):
-                name = f"KMU{hand}{'S' if small else 'B'}_{zone}"
-                svg = None if name in made else _unit_svg(hand, small, zone)
+                name = f"KMU{hand}{'S' if small else 'B'}{post or ''}_{zone}"
+                svg = None if name in made else _unit_svg(hand, small, zone, post)
                 made.add(name)
                 out.append((n, zone, name, 1706, svg))
         for n, _, code in side_numbers(base):
