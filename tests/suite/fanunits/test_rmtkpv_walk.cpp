@@ -62,17 +62,19 @@ fanwalk::MenuForm maintenanceForm(kv::TDM1& dm, const char* key, const QString& 
     return m;
 }
 
-// The EC road in the program's loop: the EC picture, the duty on the list, the first fan's
-// detail form (`onDetail` runs on it), its quotation form (`onQuotation` chooses there) to
-// `pdf` through Qt's save dialog, then back on the detail form, the list and the start form.
-void firstEcFanToPdf(Walk& w, kv::TFrm_Menu* menu, const QString& pdf,
-                     const std::function<void(Walk&, QPushButton*, kv::rmtkpv::DetailForm*)>& onDetail,
-                     const std::function<void(Walk&, kv::rmtkpv::TFrm_Offert_a*)>& onQuotation) {
-    w.step(QStringLiteral("the EC picture clicked"));
-    whenModal<kv::rmtkpv::TFrm_Choix_ECM>(w, QStringLiteral("the EC fan list"), [&](kv::rmtkpv::TFrm_Choix_ECM* list) {
+// A fan road in the program's loop: the fan type's picture (`picture`), the duty on its list,
+// the first fan's detail form (`onDetail` runs on it), its quotation form (`onQuotation`
+// chooses there) to `pdf` through Qt's save dialog, then back on the detail form, the list and
+// the start form.
+template <class List, class Detail>
+void firstFanToPdf(Walk& w, kv::TFrm_Menu* menu, const QString& picture, const QString& kind, const QString& pdf,
+                   const std::function<void(Walk&, QPushButton*, Detail*)>& onDetail,
+                   const std::function<void(Walk&, kv::rmtkpv::TFrm_Offert_a*)>& onQuotation) {
+    w.step(QStringLiteral("the %1 picture clicked").arg(kind));
+    whenModal<List>(w, QStringLiteral("the %1 fan list").arg(kind), [&](List* list) {
         QPushButton* first = dutyOnTheList(w, list);
         if (!first) return;
-        whenModal<kv::rmtkpv::DetailForm>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::DetailForm* d) {
+        whenModal<Detail>(w, QStringLiteral("the first fan's detail form"), [&](Detail* d) {
             onDetail(w, first, d);
             whenModal<kv::rmtkpv::TFrm_Offert_a>(w, QStringLiteral("the quotation form"), [&](kv::rmtkpv::TFrm_Offert_a* q) {
                 onQuotation(w, q);
@@ -85,8 +87,16 @@ void firstEcFanToPdf(Walk& w, kv::TFrm_Menu* menu, const QString& pdf,
         click(w, first);
         fanwalk::backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
     });
-    click(w, named<QWidget>(w, menu, QStringLiteral("Image7")));
+    click(w, named<QWidget>(w, menu, picture));
     fanwalk::backOn(w, menu, QStringLiteral("the start form"));
+}
+
+// The EC road: the EC picture (Image7), its list and detail form.
+void firstEcFanToPdf(Walk& w, kv::TFrm_Menu* menu, const QString& pdf,
+                     const std::function<void(Walk&, QPushButton*, kv::rmtkpv::DetailForm*)>& onDetail,
+                     const std::function<void(Walk&, kv::rmtkpv::TFrm_Offert_a*)>& onQuotation) {
+    firstFanToPdf<kv::rmtkpv::TFrm_Choix_ECM, kv::rmtkpv::DetailForm>(w, menu, QStringLiteral("Image7"),
+                                                                       QStringLiteral("EC"), pdf, onDetail, onQuotation);
 }
 } // namespace
 
@@ -221,11 +231,9 @@ TEST(RmtkpvWalk, AcFanWithTheDutyOnTheListToThePdfOfBothPointsShown) {
     Shown shown;
     QString airflowC, pressureC;
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
-        w.step(QStringLiteral("the AC picture clicked"));
-        whenModal<kv::rmtkpv::TFrm_Choix_AC>(w, QStringLiteral("the AC fan list"), [&](kv::rmtkpv::TFrm_Choix_AC* list) {
-            QPushButton* first = dutyOnTheList(w, list);
-            if (!first) return;
-            whenModal<kv::rmtkpv::TFrm_Detail_AC>(w, QStringLiteral("the first fan's detail form"), [&](kv::rmtkpv::TFrm_Detail_AC* d) {
+        firstFanToPdf<kv::rmtkpv::TFrm_Choix_AC, kv::rmtkpv::TFrm_Detail_AC>(
+            w, menu, QStringLiteral("Image6"), QStringLiteral("AC"), pdf,
+            [&](Walk&, QPushButton* first, kv::rmtkpv::TFrm_Detail_AC* d) {
                 shown.fan = d->L(QStringLiteral("Label19"))->text();
                 shown.airflow = d->L(QStringLiteral("Label33"))->text();
                 shown.pressure = d->L(QStringLiteral("Label45"))->text();
@@ -235,22 +243,13 @@ TEST(RmtkpvWalk, AcFanWithTheDutyOnTheListToThePdfOfBothPointsShown) {
                 if (shown.fan != first->text()) w.fail(QStringLiteral("the detail form shows %1, the list %2").arg(shown.fan, first->text()));
                 if (shown.airflow != QLatin1String("1000") || shown.pressure != QLatin1String("150"))
                     w.fail(QStringLiteral("the duty A reads %1 m³/h, %2 Pa").arg(shown.airflow, shown.pressure));
-                whenModal<kv::rmtkpv::TFrm_Offert_a>(w, QStringLiteral("the quotation form"), [&](kv::rmtkpv::TFrm_Offert_a* q) {
-                    w.step(QStringLiteral("every page chosen"));
-                    auto* kinds = named<kv::quotation::KvRadioGroup>(w, q, QStringLiteral("wwRadioGroup1"));
-                    if (kinds) kvsuite::tick(w, kinds->button(3));
-                    if (kinds && kinds->ItemIndex() != 3) w.fail(QStringLiteral("the last document kind is not chosen"));
-                    fanwalk::whenSaveDialog(w, pdf);
-                    click(w, named<QPushButton>(w, q, QStringLiteral("BitBtn2")));
-                });
-                click(w, named<QPushButton>(w, d, QStringLiteral("BitBtn5")));
-                fanwalk::backOn(w, d, QStringLiteral("the detail form"), QStringLiteral("BitBtn2"));
+            },
+            [&](Walk&, kv::rmtkpv::TFrm_Offert_a* q) {
+                w.step(QStringLiteral("every page chosen"));
+                auto* kinds = named<kv::quotation::KvRadioGroup>(w, q, QStringLiteral("wwRadioGroup1"));
+                if (kinds) kvsuite::tick(w, kinds->button(3));
+                if (kinds && kinds->ItemIndex() != 3) w.fail(QStringLiteral("the last document kind is not chosen"));
             });
-            click(w, first);
-            fanwalk::backOn(w, list, QStringLiteral("the list"), QStringLiteral("BitBtn1"));
-        });
-        click(w, named<QWidget>(w, menu, QStringLiteral("Image6")));
-        fanwalk::backOn(w, menu, QStringLiteral("the start form"));
     });
     ASSERT_TRUE(r.ok()) << r.report();
 
