@@ -289,11 +289,8 @@ def sheet_number(v):
     return str(round(v)) if abs(v - round(v)) < 1e-9 else f"{v:.1f}".replace(".", ",")
 
 
-def _number(text):
-    try:
-        return float(str(text).replace(",", "."))
-    except (TypeError, ValueError):
-        return None
+# A figure of a text with a decimal comma or point, None when it is none.
+_number = certificates._number
 
 
 def model_figures(db, range_name):
