@@ -619,6 +619,32 @@ TEST(KoilForm, EachCoilChosenInTheListStaysChosen)
     }
 }
 
+namespace {
+// A duty of `duty` rated as the user does, then `typed` typed into `e` (a null `e`: nothing
+// typed, the air inlet set by the program) and the field left for Calculate.
+void rateThenType(Armed& k, int duty, QLineEdit* (*e)(koil::TFrm_detail_batteries&), const char* typed)
+{
+    auto& f = k.f();
+    k.duty(duty);
+    k.fillInputs();
+    k.messages.clear();
+    k.calc();
+    ASSERT_TRUE(k.messages.isEmpty()) << k.messages.join("|").toStdString();
+    ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+    if (e) {
+        QLineEdit* edit = e(f);
+        edit->setFocus();
+        edit->selectAll();
+        typeKeys(edit, QString::fromLatin1(typed));
+        ASSERT_EQ(edit->text(), QString::fromLatin1(typed));
+    } else if (typed) {
+        f.Edit4->setText(QString::fromLatin1(typed));
+    }
+    f.BitBtn2->setFocus();
+    settle();
+}
+} // namespace
+
 // A liquid flow beyond what the coil takes (its velocity or its pressure drop) is refused by a
 // message naming the duty field the user typed last, the change that leads there, with the
 // focus on it; with no field typed since the last rating, the fluid outlet that sets the flow.
@@ -655,24 +681,10 @@ TEST(KoilCall, ALiquidFlowBeyondTheCoilNamesTheDutyFieldTypedLast)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        k.duty(c.duty);
-        k.fillInputs();
         k.lib.results = plain;
-        k.messages.clear();
-        k.calc();
-        ASSERT_TRUE(k.messages.isEmpty()) << k.messages.join("|").toStdString();
-        ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
-        if (c.edit) {
-            QLineEdit* e = c.edit(f);
-            e->setFocus();
-            e->selectAll();
-            typeKeys(e, QString::fromLatin1(c.typed));
-            ASSERT_EQ(e->text(), QString::fromLatin1(c.typed));
-        } else {
-            f.Edit4->setText(QString::fromLatin1(c.typed));
-        }
-        f.BitBtn2->setFocus(); // the field is left for Calculate
-        settle();
+        rateThenType(k, c.duty, c.edit, c.typed);
+        if (HasFatalFailure())
+            return;
         k.lib.results = [plain, v = c.velocity](kv::ParametresDllv5& r) {
             plain(r);
             if (v)
@@ -731,22 +743,10 @@ TEST(KoilCall, NoRatingAtTheDutyNamesTheDutyFieldTypedLast)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        k.duty(c.duty);
-        k.fillInputs();
         k.lib.result = 0;
-        k.messages.clear();
-        k.calc();
-        ASSERT_TRUE(k.messages.isEmpty()) << k.messages.join("|").toStdString();
-        ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
-        if (c.edit) {
-            QLineEdit* e = c.edit(f);
-            e->setFocus();
-            e->selectAll();
-            typeKeys(e, QString::fromLatin1(c.typed));
-            ASSERT_EQ(e->text(), QString::fromLatin1(c.typed));
-        }
-        f.BitBtn2->setFocus();
-        settle();
+        rateThenType(k, c.duty, c.edit, c.typed);
+        if (HasFatalFailure())
+            return;
         k.lib.result = 1002;
         k.messages.clear();
         k.calc();
