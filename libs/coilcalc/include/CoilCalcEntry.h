@@ -42,7 +42,7 @@
  * temperature, 3 find the fluid flow, so that the air outlet temperature meets
  * airOutletTemperature to 2 decimals (nCircuits 0: also search the circuit count); 4 find the
  * safety factor for an exact air outlet temperature (_MAXCAPACITY then holds the capacity at
- * the caller's own safety factor); 999 always design.
+ * the caller's own safety factor; an outlet the coil does not reach: 1046 with the input check); 999 always design.
  *
  * Result codes: 0 success; 1001 time limit expired (results of the last completed run);
  * -1001 time limit expired inside the design search; 1002 no solution; 1003 a result text
@@ -63,7 +63,12 @@
  * velocity above 6 m/s (by more than 0.1 %), an air pressure drop above 5000 Pa or, on a liquid
  * coil (modes 1, 2), a liquid velocity above 10 m/s or a liquid pressure drop above 1000 kPa
  * (the rating's results are written; the searches of inverse 2, 3 and 4 are judged on the
- * rating they end on).
+ * rating they end on); 1046 (input check on, inverse 4) a fixed air outlet temperature the coil
+ * does not reach: the safety-factor search only raises the caller's safety factor, so a coil
+ * that at that factor heats the air less (cools it less) than airOutletTemperature by more
+ * than 0.05 K cannot meet it (the results of that rating are written: _AIROUTLETTEMPERATURE is
+ * the outlet the coil reaches at this duty). Without the input check such a call succeeds with
+ * that rating, as before.
  * The input check (checkInput not 0) returns the first failing code in its own order.
  *
  * _WARNINGS: bit value 2 = the refrigerant pressure drop is high (condensers above 20 %,

@@ -109,6 +109,12 @@ bool FaceVelocityBeyond(double airFlowRate, double length, double height);
 // 1045 when the results of a rating lie beyond what a coil runs at, else 0.
 int CoilStateCode(const Outputs& out, int mode);
 
+// A fixed air outlet (inverse 4) the rating the search ends on misses by more than this, on the
+// side the coil cannot go (heating: colder than the target; cooling: warmer), is not reached:
+// 1046 with the input check on.
+inline constexpr double kFixedOutletTolerance = 0.05;  // K
+bool FixedOutletNotReached(double rated, double target, int mode);
+
 // The code of the first input that is not a finite number (the input check's code of that
 // argument, as NonFiniteArgumentCode), 0 when all are finite. Refused whether the input
 // check is on or off.

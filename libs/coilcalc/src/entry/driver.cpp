@@ -178,13 +178,25 @@ int Body(const Inputs& input, const Outputs& out, int inverse, int timeout, int 
 
 void SetBaseRunner(BaseRunner runner) { g_runner = runner; }
 
+bool FixedOutletNotReached(double rated, double target, int mode) {
+  const bool heats = mode == 1 || mode == 3;
+  return heats ? rated < target - kFixedOutletTolerance : rated > target + kFixedOutletTolerance;
+}
+
 int Driver(const Inputs& in, const Outputs& out, int inverse, int timeout, int checkInput, int doNotUseStrings,
            double minCapacity, double maxCapacity, bool armTimeLimit) {
   // Before any search: a count that is no number must not steer the circuit search either.
   if (const int bad = NonFiniteInputCode(in, minCapacity, maxCapacity)) return bad;
   // With the input check on, the rating the searches end on is a state a coil runs at (the
   // searches themselves may try states beyond it on their way).
-  auto checked = [&](int code) { return code == 0 && checkInput != 0 ? CoilStateCode(out, in.mode) : code; };
+  // A safety-factor search only raises the caller's safety factor: an air outlet beyond what the
+  // coil gives at that factor is not reached, and the rating it ends on is no success.
+  auto checked = [&](int code) {
+    if (code != 0 || checkInput == 0) return code;
+    if (const int state = CoilStateCode(out, in.mode)) return state;
+    if (inverse == 4 && FixedOutletNotReached(*out.airOutletTemperature, in.airOutletTemperature, in.mode)) return 1046;
+    return 0;
+  };
   if (!armTimeLimit)
     return checked(Body(in, out, inverse, timeout, checkInput, doNotUseStrings, minCapacity, maxCapacity));
   TimeLimitGuard guard(timeout);

@@ -216,3 +216,98 @@ TEST(Dllv5, FormRefrigerantsWithAndWithoutTheCheck) {
   EXPECT_LT(d.r[Dllv5Call::AIROUTLETTEMPERATURE], 40);
   EXPECT_NE(std::string(d.code).find(".C.X.X."), std::string::npos) << d.code;
 }
+
+// A fixed air outlet the coil cannot reach: the safety-factor search only raises the caller's
+// safety factor, so the coil's own rating at that factor bounds what it can meet.
+namespace {
+
+struct FixedOutletCase {
+  const char* name;
+  bool cooling;
+  double target;  // the fixed outlet, as an absolute temperature or relative to the free rating
+  bool relative;
+  int code;
+};
+
+// 3000 m3/h of 10 degC air (50 %) over a 1200 x 600 mm coil on 80/60 water, or 28 degC air on
+// 7/12 water.
+void Duty(Dllv5Call& c, bool cooling) {
+  if (cooling) c.Cooling();
+  else c.airInletTemperature = 10;
+  c.airFlowRate = 3000.0 / 3600.0;
+}
+
+}  // namespace
+
+TEST(Dllv5, FixedAirOutletBeyondTheCoilIsRefused) {
+  const FixedOutletCase cases[] = {
+      {"above the water's inlet", false, 85, false, 1046},
+      {"just below the water's inlet", false, 79, false, 1046},
+      {"0,5 K above the free rating", false, 0.5, true, 1046},
+      {"0,06 K above the free rating", false, 0.06, true, 1046},
+      {"0,04 K above the free rating (within the tolerance)", false, 0.04, true, 0},
+      {"the free rating itself", false, 0, true, 0},
+      {"cooling below the water's inlet", true, 6, false, 1046},
+      {"cooling 0,5 K below the free rating", true, -0.5, true, 1046},
+      {"cooling 0,04 K below the free rating", true, -0.04, true, 0},
+  };
+  for (const FixedOutletCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    Dllv5Call c;
+    Duty(c, k.cooling);
+    ASSERT_EQ(c.Run(), 0);
+    const double free = c.r[Dllv5Call::AIROUTLETTEMPERATURE];
+    const double capacity = c.r[Dllv5Call::NOMINALCAPACITY];
+    // physics: the free rating lies between the air inlet and the water inlet
+    if (k.cooling) {
+      EXPECT_GT(free, c.fluidInletTemperature);
+      EXPECT_LT(free, c.airInletTemperature);
+    } else {
+      EXPECT_GT(free, c.airInletTemperature);
+      EXPECT_LT(free, c.fluidInletTemperature);
+    }
+    c.inverse = 4;
+    c.airOutletTemperature = k.relative ? free + k.target : k.target;
+    c.Reset();
+    EXPECT_EQ(c.Run(), k.code);
+    // refused or not, the results are those of the rating at the caller's safety factor
+    EXPECT_NEAR(c.r[Dllv5Call::AIROUTLETTEMPERATURE], free, 1e-9);
+    EXPECT_NEAR(c.r[Dllv5Call::NOMINALCAPACITY], capacity, 1e-6 * capacity);
+  }
+}
+
+TEST(Dllv5, FixedAirOutletBeyondTheCoilWithoutTheCheckKeepsTheFreeRating) {
+  // callers without the input check get the rating at their own safety factor, as before
+  Dllv5Call c;
+  Duty(c, false);
+  c.checkInput = 0;
+  ASSERT_EQ(c.Run(), 0);
+  const double free = c.r[Dllv5Call::AIROUTLETTEMPERATURE];
+  c.inverse = 4;
+  c.airOutletTemperature = 79;
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_NEAR(c.r[Dllv5Call::AIROUTLETTEMPERATURE], free, 1e-9);
+  EXPECT_EQ(c.r[Dllv5Call::MAXCAPACITY], c.r[Dllv5Call::NOMINALCAPACITY]);
+}
+
+TEST(Dllv5, FixedAirOutletWithinTheCoilIsMet) {
+  // a reachable outlet is met from the hot side (heating) or the cold side (cooling), within
+  // the search's last safety-factor step, and takes less than the coil's own capacity
+  for (const bool cooling : {false, true}) {
+    SCOPED_TRACE(cooling ? "cooling" : "heating");
+    Dllv5Call c;
+    Duty(c, cooling);
+    ASSERT_EQ(c.Run(), 0);
+    const double free = c.r[Dllv5Call::AIROUTLETTEMPERATURE];
+    const double capacity = c.r[Dllv5Call::NOMINALCAPACITY];
+    c.inverse = 4;
+    c.airOutletTemperature = cooling ? free + 3 : free - 5;
+    ASSERT_EQ(c.Run(), 0);
+    const double met = c.r[Dllv5Call::AIROUTLETTEMPERATURE];
+    if (cooling) EXPECT_LE(met, c.airOutletTemperature + 1e-9);
+    else EXPECT_GE(met, c.airOutletTemperature - 1e-9);
+    EXPECT_NEAR(met, c.airOutletTemperature, 0.5);
+    EXPECT_LT(c.r[Dllv5Call::NOMINALCAPACITY], capacity);
+    EXPECT_EQ(c.r[Dllv5Call::MAXCAPACITY], capacity);
+  }
+}

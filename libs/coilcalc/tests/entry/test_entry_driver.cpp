@@ -199,3 +199,28 @@ TEST_F(DriverTest, ExpiredAfterASuccessfulRunGives1001) {
   EXPECT_EQ(Drive(1, 250), 1001);
   EXPECT_EQ(Drive(1, 0), 0);
 }
+
+TEST_F(DriverTest, SafetyFactorSearchRefusesAnOutletTheCoilDoesNotReach) {
+  // the coil gives 30 degC at the caller's safety factor and less above it
+  in.mode = 1;
+  in.safetyFactor = 0;
+  g_airOutlet = [](const Inputs& i) { return 30 - 100 * i.safetyFactor; };
+  struct Case {
+    double target;
+    int checked, unchecked;
+  } cases[] = {{35, 1046, 0}, {30.06, 1046, 0}, {30.04, 0, 0}, {30, 0, 0}, {28.5, 0, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.target);
+    in.airOutletTemperature = k.target;
+    EXPECT_EQ(Driver(in, scratch.out, 4, 0, 1, 1, 0, 0, true), k.checked);
+    EXPECT_EQ(Drive(4), k.unchecked);
+  }
+  // cooling: an outlet colder than the coil's own is not reached either
+  in.mode = 2;
+  g_airOutlet = [](const Inputs& i) { return 14 + 100 * i.safetyFactor; };
+  in.airOutletTemperature = 13;
+  EXPECT_EQ(Driver(in, scratch.out, 4, 0, 1, 1, 0, 0, true), 1046);
+  EXPECT_EQ(Result(&Outputs::airOutletTemperature), 14);
+  in.airOutletTemperature = 15;
+  EXPECT_EQ(Driver(in, scratch.out, 4, 0, 1, 1, 0, 0, true), 0);
+}
