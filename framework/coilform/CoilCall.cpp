@@ -487,7 +487,8 @@ QString FieldOfLibraryCode(int code, int mode, const QString& airflowField)
     case 1009: return QStringLiteral("Edit46");
     case 1011: return QStringLiteral("Edit4");
     case 1012:
-    case 1040: return QStringLiteral("Edit95");
+    case 1040:
+    case 1046: return QStringLiteral("Edit95");
     case 1013: return QStringLiteral("Edit5");
     case 1022: return QStringLiteral("Edit33");
     case 1024: return QStringLiteral("Edit43");

@@ -1248,6 +1248,19 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
         refuse(airflowField(), dutyMessage(DutyProblem{airflowField(), DutyProblem::Limit, 0, FaceAirflowLimit(m_cs.params), {}, {}}));
         return false;
     }
+    if (m_last.code == 1046 && !m_last.exception && !m_last.notFinite) {
+        // The fixed air outlet lies beyond what the coil gives at this duty: the message names
+        // the outlet it reaches (rounded to the side it reaches, so that the figure shown is
+        // accepted when typed).
+        const QString field = QStringLiteral("Edit95");
+        const bool heats = mode() == 1 || mode() == 3;
+        const double tenths = m_cs.params.r_AIROUTLETTEMPERATURE * 10.0;
+        const double reached = (heats ? std::floor(tenths + 1e-6) : std::ceil(tenths - 1e-6)) / 10.0;
+        const char* key = heats ? TxtOutletNotReachedHeating : TxtOutletNotReachedCooling;
+        refuse(field, tdm1().Text(QString::fromLatin1(key))
+                          .arg(fieldCaption(field), kv::floatToStrPrice(reached, 8, 1) + QStringLiteral(" °C")));
+        return false;
+    }
     if (m_last.code == 1002 && !m_last.exception) {
         // The library finds no rating at this duty (for an evaporator: its refrigerant's pressure
         // drop in the coil reaches the evaporating pressure). The duty field typed last leads

@@ -55,6 +55,10 @@ inline constexpr const char* TxtBeyondLiquidPressureDrop = "txt9544";
 // No rating at the duty (the library's 1002); %1 the caption of the duty field typed last.
 inline constexpr const char* TxtUnratedDuty = "txt9571";
 inline constexpr const char* TxtUnratedEvaporator = "txt9572"; // the refrigerant's pressure drop the cause
+// A fixed air outlet the coil does not reach (the library's 1046); %1 the field's caption, %2 the
+// outlet the coil reaches at this duty with its unit.
+inline constexpr const char* TxtOutletNotReachedHeating = "txt9575";
+inline constexpr const char* TxtOutletNotReachedCooling = "txt9576";
 // The coil list's empty entry: its value, and its text in special-coil mode.
 inline constexpr const char* CoilOtherValue = "AUTRE";
 inline constexpr const char* CoilOtherText = "Autre / Other";

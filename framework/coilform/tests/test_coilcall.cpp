@@ -438,4 +438,6 @@ TEST(CoilCall, AResultBeyondWhatACoilRunsAtIsNoSuccess)
     EXPECT_EQ(p.r_FLUIDVELOCITY, 0.7);
     EXPECT_EQ(p.r_FLUIDPRESSUREDROP, 9000);
     EXPECT_EQ(FieldOfLibraryCode(1045, 1, "Edit32LS"), "Edit32LS");
+    EXPECT_EQ(FieldOfLibraryCode(1046, 1, "Edit32"), "Edit95");
+    EXPECT_EQ(FieldOfLibraryCode(1046, 2, "Edit32"), "Edit95");
 }

@@ -672,6 +672,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9569', 'T° línea de 
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9570', 'T° salida del vapor');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: esta batería no se puede calcular en estas condiciones. Introduzca otro valor o elija otra batería.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: esta batería no se puede calcular en estas condiciones: con este valor, la pérdida de carga del refrigerante en la batería superaría su presión de evaporación. Introduzca un valor que pida una potencia menor a la batería.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9575', '%1: en este régimen, esta batería calienta el aire hasta %2 como máximo. Introduzca una temperatura más baja, deje el campo vacío o elija otra batería.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9576', '%1: en este régimen, esta batería enfría el aire hasta %2 como mínimo. Introduzca una temperatura más alta, deje el campo vacío o elija otra batería.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9100', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9101', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9102', '');

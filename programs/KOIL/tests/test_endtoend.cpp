@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace koiltest;
@@ -153,5 +155,99 @@ TEST(KoilEndToEnd, ADirectExpansionAirInletTheRefrigerantCannotReachNamesTheFiel
         EXPECT_EQ(f.focusWidget(), f.Edit4);
         EXPECT_EQ(f.Edit4->text(), c.airIn);
         EXPECT_EQ(margin->text(), c.margin);
+    }
+}
+
+// A fixed air outlet the coil cannot reach at its duty (hotter than the coil heats, colder than
+// it cools) is refused at Calculate naming the field and the outlet the coil reaches, which a
+// rating without the fixed outlet shows; the fields keep what was typed and no result is shown.
+// The figure named is taken when typed, and so is an outlet within the coil's reach.
+TEST(KoilEndToEnd, AFixedAirOutletTheCoilCannotReachNamesTheOutletItReaches)
+{
+    if (!kv::RealCoilLibrary().DLLv5)
+        GTEST_SKIP() << "this build has no coil library";
+    kv::CoilLibraryBinding() = kv::RealCoilLibrary();
+    KoilForm k;
+    auto& f = k.f();
+    auto caption = [](QLabel* l) {
+        QString t = l->text().trimmed();
+        while (t.endsWith(u':'))
+            t.chop(1);
+        return t.trimmed();
+    };
+    auto retype = [](QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        typeKeys(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+    };
+    auto calculate = [&] {
+        k.messages.clear();
+        QTest::mouseClick(f.BitBtn2, Qt::LeftButton);
+        settle();
+    };
+    struct Case {
+        int duty;
+        const char *airIn, *fluidIn, *fluidOut;
+        const char* key;
+        double absolute;    // beyond the coil, between it and the water's inlet
+        double relative[2]; // beyond the coil, relative to its free rating
+    };
+    const Case cases[] = {{0, "10", "80", "60", "txt9575", 79, {0.5, 0.1}},
+                          {1, "28", "7", "12", "txt9576", 8, {-0.5, -0.1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const bool heats = c.duty == 0;
+        k.duty(c.duty);
+        k.coil("YC 7-2");
+        k.fillInputs("3000");
+        retype(f.Edit4, c.airIn);
+        retype(f.Edit5, "50");
+        retype(f.Edit6, c.fluidIn);
+        retype(f.Edit7, c.fluidOut);
+        retype(f.Edit95, "");
+        calculate();
+        ASSERT_TRUE(k.messages.isEmpty()) << k.messages.join("|").toStdString();
+        ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+        const double free = k.dm->state().Coil.params.r_AIROUTLETTEMPERATURE;
+        const double capacity = k.dm->state().Coil.params.r_NOMINALCAPACITY;
+        // the coil's own outlet lies between the air inlet and the water inlet
+        EXPECT_GT(heats ? free : kv::strToFloat(c.airIn), heats ? kv::strToFloat(c.airIn) : free);
+        EXPECT_LT(heats ? free : kv::strToFloat(c.fluidIn), heats ? kv::strToFloat(c.fluidIn) : free);
+        // the outlet reached, in tenths, on the side the coil reaches
+        const double shown = (heats ? std::floor(free * 10) : std::ceil(free * 10)) / 10;
+        const QString figure = kv::floatToStrPrice(shown, 8, 1) + QStringLiteral(" °C");
+        const QString expected = k.text(c.key).arg(caption(f.Label95), figure);
+        for (const double target : {c.absolute, free + c.relative[0], free + c.relative[1]}) {
+            const QString typed = kv::floatToStrFixed(target, 8, 2);
+            SCOPED_TRACE(typed.toStdString());
+            retype(f.Edit95, typed);
+            calculate();
+            ASSERT_EQ(k.messages.size(), 1) << k.messages.join("|").toStdString();
+            EXPECT_EQ(k.messages[0], expected);
+            EXPECT_FALSE(k.messages[0].contains(k.text("txt0185")));
+            EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+            EXPECT_FALSE(k.dm->state().Coil.calculated.valid);
+            EXPECT_EQ(f.focusWidget(), f.Edit95);
+            EXPECT_EQ(f.Edit95->text(), typed);
+            EXPECT_EQ(f.Edit4->text(), c.airIn);
+            EXPECT_EQ(f.Edit5->text(), "50");
+            EXPECT_EQ(f.Edit6->text(), c.fluidIn);
+            EXPECT_EQ(f.Edit7->text(), c.fluidOut);
+            EXPECT_EQ(f.Edit32->text(), "3000");
+        }
+        // the figure the message names is taken as typed, and so is an outlet well within reach
+        for (const QString& typed : {kv::floatToStrPrice(shown, 8, 1), kv::floatToStrFixed(heats ? free - 5 : free + 3, 8, 2)}) {
+            SCOPED_TRACE(typed.toStdString());
+            retype(f.Edit95, typed);
+            calculate();
+            EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("|").toStdString();
+            ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+            const kv::ParametresDllv5& p = k.dm->state().Coil.params;
+            const double target = kv::strToFloat(typed);
+            EXPECT_NEAR(p.r_AIROUTLETTEMPERATURE, target, 0.5);
+            EXPECT_LE(p.r_NOMINALCAPACITY, capacity * (1 + 1e-9));
+        }
     }
 }

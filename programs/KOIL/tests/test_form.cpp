@@ -761,3 +761,64 @@ TEST(KoilCall, NoRatingAtTheDutyNamesTheDutyFieldTypedLast)
     }
     k.lib.result = 0;
 }
+
+// A fixed air outlet the coil does not reach (the library's 1046) is refused naming the fixed
+// outlet, whatever duty field was typed last, with the outlet the rating reached rounded to the
+// tenth on the side the coil reaches (so that the figure shown is taken when typed).
+TEST(KoilCall, AFixedOutletTheCoilDoesNotReachNamesTheOutletField)
+{
+    Armed k;
+    auto& f = k.f();
+    using F = koil::TFrm_detail_batteries;
+    const auto plain = k.lib.results;
+    struct Case {
+        const char* what;
+        int duty;
+        const char* fixed;
+        double reached;
+        const char* key;
+        const char* figure;
+    };
+    const Case cases[] = {
+        {"heating, 38,46 reached", 0, "45", 38.46, "txt9575", "38,4 °C"},
+        {"heating, 38,4 reached", 0, "45", 38.4, "txt9575", "38,4 °C"},
+        {"cooling, 14,31 reached", 1, "10", 14.31, "txt9576", "14,4 °C"},
+        {"cooling, 14,3 reached", 1, "10", 14.3, "txt9576", "14,3 °C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        k.lib.result = 0;
+        k.lib.results = plain;
+        rateThenType(k, c.duty, nullptr, nullptr);
+        if (HasFatalFailure())
+            return;
+        f.Edit95->setFocus();
+        typeKeys(f.Edit95, QString::fromLatin1(c.fixed));
+        // the fluid inlet is the duty field typed last
+        f.Edit6->setFocus();
+        f.Edit6->selectAll();
+        typeKeys(f.Edit6, QString::fromLatin1(c.duty == 0 ? "75" : "6"));
+        f.BitBtn2->setFocus();
+        settle();
+        const QString before6 = f.Edit6->text();
+        k.lib.result = 1046;
+        k.lib.results = [plain, r = c.reached](kv::ParametresDllv5& p) {
+            plain(p);
+            p.r_AIROUTLETTEMPERATURE = r;
+        };
+        k.messages.clear();
+        k.calc();
+        EXPECT_EQ(k.in().inverse, 4);
+        EXPECT_EQ(k.in().checkInput, 1);
+        ASSERT_EQ(k.messages.size(), 1) << k.messages.join("|").toStdString();
+        EXPECT_EQ(k.messages[0], k.text(c.key).arg(captionOf(f.Label95), QString::fromUtf8(c.figure)));
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+        EXPECT_FALSE(k.dm->state().Coil.calculated.valid);
+        EXPECT_EQ(f.focusWidget(), f.Edit95);
+        EXPECT_EQ(f.Edit95->text(), QString::fromLatin1(c.fixed));
+        EXPECT_EQ(f.Edit6->text(), before6);
+        f.Edit95->clear();
+    }
+    k.lib.result = 0;
+    k.lib.results = plain;
+}

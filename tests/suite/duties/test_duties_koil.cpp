@@ -3,7 +3,8 @@
 // kept; inlet and outlet in the wrong order for the duty are refused at Calculate; each with one
 // message naming the field, nothing calculated or printable from it; a decimal airflow in l/s is
 // converted and rounded without a message at each keystroke; a condenser refuses an air inlet
-// not colder than its subcooled liquid, naming the bound and the subcooling it takes.
+// not colder than its subcooled liquid, naming the bound and the subcooling it takes; a fixed
+// air outlet the coil cannot reach is refused naming the outlet it reaches.
 #include "DutyWalk.h"
 
 #include <KoilProfile.h>
@@ -12,6 +13,7 @@
 #include <Src_DM1.h>
 #include <Src_detail_Batteries.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -248,6 +250,79 @@ TEST(DutyInputs, KoilCondenserRefusesAnAirInletNotColderThanTheSubcooledLiquid) 
             if (inOut.size() != 2 || !(kv::strToFloat(inOut[1].trimmed()) > in))
                 w.fail(QStringLiteral("the air is not heated: ") + form->L["Label77b"]->text());
         }
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
+// The heating duty on the run tree with a fixed air outlet the coil cannot reach (hotter than it
+// heats 3000 m³/h of 10 °C air on 80/60 water, yet below the water): refused at Calculate, once,
+// naming the fixed outlet and the outlet the coil reaches, which the same coil's rating without a
+// fixed outlet shows on its result panel; the fields keep what was typed, the focus is on the
+// fixed outlet, nothing is calculated or printable. The figure named, typed, is rated.
+TEST(DutyInputs, KoilRefusesAFixedAirOutletTheCoilCannotReach) {
+    ProgramSession s(QStringLiteral("KOIL"), koilProfile());
+    auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
+    ASSERT_NE(form, nullptr);
+    kv::TDM1& dm = s.dm();
+    auto named = [](QLabel* l) {
+        QString t = l ? l->text().trimmed() : QString();
+        while (t.endsWith(u':')) t.chop(1);
+        return t.trimmed();
+    };
+    auto shownOutlet = [&]() -> double {
+        const QStringList inOut = form->L["Label77b"]->text().split(u'/');
+        return inOut.size() == 2 ? kv::strToFloat(inOut[1].trimmed()) : std::nan("");
+    };
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        MessageWatch messages;
+        w.step(QStringLiteral("the heating duty and a catalogue coil"));
+        tick(w, form->wwRadioGroup1->button(0));
+        choose(w, form->JvDBLookupCombo1, QStringLiteral("YC 7-2"));
+        w.step(QStringLiteral("3000 m³/h of 10 °C air (50 %) on 80/60 water"));
+        const std::pair<const char*, const char*> inputs[] = {
+            {"Edit33", "0"}, {"Edit4", "10"}, {"Edit5", "50"}, {"Edit6", "80"}, {"Edit7", "60"}, {"Edit32", "3000"}};
+        for (const auto& [name, value] : inputs)
+            typeInto(w, duties::named<QLineEdit>(w, form, QString::fromLatin1(name)), QString::fromLatin1(value));
+        w.step(QStringLiteral("rated without a fixed outlet"));
+        click(w, form->BitBtn2);
+        if (const QStringList said = messages.take(); !said.isEmpty()) w.fail(QStringLiteral("said ") + said.join(u'|'));
+        if (!form->PanelResultat->isVisible()) return w.fail(QStringLiteral("the free rating shows no result"));
+        const double free = shownOutlet();
+        if (!(free > 10 && free < 79)) return w.fail(QStringLiteral("the free rating heats to ") + form->L["Label77b"]->text());
+        w.step(QStringLiteral("a fixed outlet of 79 °C and Calculate"));
+        typeInto(w, form->Edit95, QStringLiteral("79"));
+        click(w, form->BitBtn2);
+        const QStringList said = messages.take();
+        if (said.size() != 1) return w.fail(QStringLiteral("said \"%1\" instead of one message").arg(said.join(u'|')));
+        if (!said[0].startsWith(named(form->Label95) + u':'))
+            w.fail(QStringLiteral("the message does not name the fixed outlet: ") + said[0]);
+        if (said[0].contains(dm.Text(QStringLiteral("txt0185"))))
+            w.fail(QStringLiteral("the general calculation error: ") + said[0]);
+        static const QRegularExpression figure(QStringLiteral("(-?[0-9]+(?:,[0-9]+)?) °C"));
+        const QRegularExpressionMatch m = figure.match(said[0]);
+        const QString reached = m.hasMatch() ? m.captured(1) : QString();
+        // the outlet named, against the free rating's panel (both in tenths)
+        if (!m.hasMatch() || std::abs(kv::strToFloat(reached) - free) > 0.1 + 1e-9)
+            w.fail(QStringLiteral("the outlet named is not the %1 °C the coil reaches: %2").arg(free).arg(said[0]));
+        if (form->PanelResultat->isVisible()) w.fail(QStringLiteral("a result is shown"));
+        if (s.dm().state().Coil.calculated.valid) w.fail(QStringLiteral("the calculation counts"));
+        if (QApplication::focusWidget() != form->Edit95) w.fail(QStringLiteral("the focus is not on the fixed outlet"));
+        if (form->Edit95->text() != QLatin1String("79")) w.fail(QStringLiteral("the fixed outlet shows ") + form->Edit95->text());
+        for (const auto& [name, value] : inputs)
+            if (const auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(name)); !e || e->text() != QString::fromLatin1(value))
+                w.fail(QStringLiteral("%1 changed to \"%2\"").arg(QString::fromLatin1(name), e ? e->text() : QString()));
+        w.step(QStringLiteral("print refused without a calculation"));
+        click(w, form->findChild<QPushButton*>(QStringLiteral("BitBtnPrint")));
+        if (const QStringList print = messages.take(); print != QStringList{dm.Text("txt9510")})
+            w.fail(QStringLiteral("printing said \"%1\"").arg(print.join(u'|')));
+        w.step(QStringLiteral("the outlet named typed and calculated"));
+        typeInto(w, form->Edit95, reached);
+        click(w, form->BitBtn2);
+        if (const QStringList after = messages.take(); !after.isEmpty())
+            w.fail(QStringLiteral("messages for the outlet named: ") + after.join(u'|'));
+        if (!form->PanelResultat->isVisible()) return w.fail(QStringLiteral("the outlet named shows no result"));
+        if (std::abs(shownOutlet() - kv::strToFloat(reached)) > 0.1 + 1e-9)
+            w.fail(QStringLiteral("the outlet named is rated at ") + form->L["Label77b"]->text());
     });
     EXPECT_TRUE(r.ok()) << r.report();
 }

@@ -292,7 +292,7 @@ TEST(Dllv5, FixedAirOutletBeyondTheCoilWithoutTheCheckKeepsTheFreeRating) {
 
 TEST(Dllv5, FixedAirOutletWithinTheCoilIsMet) {
   // a reachable outlet is met from the hot side (heating) or the cold side (cooling), within
-  // the search's last safety-factor step, and takes less than the coil's own capacity
+  // the search's safety-factor step of 0.01, and takes less than the coil's own capacity
   for (const bool cooling : {false, true}) {
     SCOPED_TRACE(cooling ? "cooling" : "heating");
     Dllv5Call c;
@@ -306,7 +306,8 @@ TEST(Dllv5, FixedAirOutletWithinTheCoilIsMet) {
     const double met = c.r[Dllv5Call::AIROUTLETTEMPERATURE];
     if (cooling) EXPECT_LE(met, c.airOutletTemperature + 1e-9);
     else EXPECT_GE(met, c.airOutletTemperature - 1e-9);
-    EXPECT_NEAR(met, c.airOutletTemperature, 0.5);
+    // one step of 0.01 of the safety factor takes about 1 % of the coil's temperature change
+    EXPECT_NEAR(met, c.airOutletTemperature, 0.012 * std::fabs(free - c.airInletTemperature));
     EXPECT_LT(c.r[Dllv5Call::NOMINALCAPACITY], capacity);
     EXPECT_EQ(c.r[Dllv5Call::MAXCAPACITY], capacity);
   }
