@@ -54,6 +54,13 @@ void coolingDuty(Walk& w, koil::TFrm_detail_batteries* form) {
 
 QString caption(QLabel* l) { return l->text().trimmed(); }
 
+// A field's caption as a message names it (without the label's colon).
+QString captionNamed(QLabel* l) {
+    QString t = l ? l->text().trimmed() : QString();
+    while (t.endsWith(u':')) t.chop(1);
+    return t.trimmed();
+}
+
 } // namespace
 
 TEST(DutyInputs, KoilRefusesAnImpossibleDutyWithOneMessageNamingItsField) {
@@ -179,11 +186,6 @@ TEST(DutyInputs, KoilCondenserRefusesAnAirInletNotColderThanTheSubcooledLiquid) 
     auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
     ASSERT_NE(form, nullptr);
     kv::TDM1& dm = s.dm();
-    auto named = [](QLabel* l) {
-        QString t = l ? l->text().trimmed() : QString();
-        while (t.endsWith(u':')) t.chop(1);
-        return t.trimmed();
-    };
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
         MessageWatch messages;
         w.step(QStringLiteral("the condensing duty and a catalogue coil"));
@@ -213,10 +215,10 @@ TEST(DutyInputs, KoilCondenserRefusesAnAirInletNotColderThanTheSubcooledLiquid) 
             // the subcooling's field is on the special-coil panel, which the form does not show:
             // the message names the subcooling by its meaning and the 2 K it takes, never by the
             // hidden field's caption
-            const QString air = named(form->Label4), subcooling = dm.Text(QStringLiteral("txt9564")).arg(QStringLiteral("2"));
-            const QString hidden = named(form->findChild<QLabel*>("Edit12_cap"));
+            const QString air = captionNamed(form->Label4), subcooling = dm.Text(QStringLiteral("txt9564")).arg(QStringLiteral("2"));
+            const QString hidden = captionNamed(form->findChild<QLabel*>("Edit12_cap"));
             if (form->Edit12->isVisible()) w.fail(QStringLiteral("the subcooling's field is shown"));
-            if (!said[0].startsWith(air) || !said[0].contains(named(form->Label6)) || !said[0].contains(subcooling))
+            if (!said[0].startsWith(air) || !said[0].contains(captionNamed(form->Label6)) || !said[0].contains(subcooling))
                 w.fail(QStringLiteral("the message does not name the air inlet, the condensing temperature and the subcooling of 2 K: ") + said[0]);
             if (said[0].contains(hidden))
                 w.fail(QStringLiteral("the message names the hidden field \"%1\": %2").arg(hidden, said[0]));
@@ -264,11 +266,6 @@ TEST(DutyInputs, KoilRefusesAFixedAirOutletTheCoilCannotReach) {
     auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
     ASSERT_NE(form, nullptr);
     kv::TDM1& dm = s.dm();
-    auto named = [](QLabel* l) {
-        QString t = l ? l->text().trimmed() : QString();
-        while (t.endsWith(u':')) t.chop(1);
-        return t.trimmed();
-    };
     auto shownOutlet = [&]() -> double {
         const QStringList inOut = form->L["Label77b"]->text().split(u'/');
         return inOut.size() == 2 ? kv::strToFloat(inOut[1].trimmed()) : std::nan("");
@@ -294,7 +291,7 @@ TEST(DutyInputs, KoilRefusesAFixedAirOutletTheCoilCannotReach) {
         click(w, form->BitBtn2);
         const QStringList said = messages.take();
         if (said.size() != 1) return w.fail(QStringLiteral("said \"%1\" instead of one message").arg(said.join(u'|')));
-        if (!said[0].startsWith(named(form->Label95) + u':'))
+        if (!said[0].startsWith(captionNamed(form->Label95) + u':'))
             w.fail(QStringLiteral("the message does not name the fixed outlet: ") + said[0]);
         if (said[0].contains(dm.Text(QStringLiteral("txt0185"))))
             w.fail(QStringLiteral("the general calculation error: ") + said[0]);
