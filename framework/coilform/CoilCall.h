@@ -164,6 +164,18 @@ inline constexpr double MaxFaceVelocity = 6.0;         // m/s of air over the fi
 inline constexpr double MaxAirPressureDrop = 5000.0;   // Pa
 inline constexpr double MaxLiquidVelocity = 10.0;      // m/s in the tubes (heating, cooling)
 inline constexpr double MaxLiquidPressureDrop = 1.0e6; // Pa (heating, cooling)
+// A direct-expansion coil (condensing, evaporating): its circuits are sized for a drop of a
+// few K of saturation temperature; at 300 kPa a common refrigerant's saturation in the tubes
+// has shifted by 5 to 20 K (R410A at 5 °C by about 7 K, R134a at 40 °C by about 7 K, R134a at
+// 5 °C by more than 20 K), beyond which the rating at one evaporating or condensing
+// temperature no longer describes the coil. Sane duties of the catalogues' DX coils stay far
+// below it.
+inline constexpr double MaxRefrigerantPressureDrop = 3.0e5; // Pa
+// The air a coil form's duty takes (°C), at its inlet and at a fixed outlet: the outdoor air of
+// a European winter down to -40 °C, mixed or warmed air up to 60 °C. The coil library takes
+// -100 to 120 °C, which no unit's air reaches.
+inline constexpr double MinAirTemperature = -40.0;
+inline constexpr double MaxAirTemperature = 60.0;
 
 // The temperature glide (K) of refrigerant code `fluid` condensing at t °C, rounded up to
 // 0,01 K, the figure the form names; 0 for a pure refrigerant or azeotrope and without the
@@ -181,7 +193,7 @@ double FaceAirflowLimit(const ParametresDllv5& p);
 long long AirflowLimitShown(double limitM3h, bool ls);
 // A result of a rating beyond what a coil runs at.
 struct BeyondCoil {
-    enum Quantity { AirVelocity, AirPressureDrop, LiquidVelocity, LiquidPressureDrop };
+    enum Quantity { AirVelocity, AirPressureDrop, LiquidVelocity, LiquidPressureDrop, RefrigerantPressureDrop };
     Quantity quantity = AirVelocity;
     double value = 0, bound = 0; // in m/s or Pa
 };

@@ -347,8 +347,8 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
 
 void TFrm_HRzBA_batteries::installNumberRules()
 {
-    // Each number field takes the range the coil library accepts for it (or the special coil's
-    // own), checked when the field is left: a refused text is answered once, naming the field,
+    // Each number field takes the range the coil library accepts for it (the air temperatures
+    // the range a unit's air has; the special coil's own), checked when the field is left: a refused text is answered once, naming the field,
     // and the last one comes back. The duty's order (inlet and outlet) is checked at Calculate.
     // Installed after the form's own filters, so that the check runs before a default fills an
     // empty field.
@@ -362,11 +362,11 @@ void TFrm_HRzBA_batteries::installNumberRules()
         {Edit3, {0, 100, 2, true}},
         {Edit32, {1, most, 2, true}},
         {Edit32LS, {1, most / 3.6, 2, true}},
-        {Edit4, {-100, 120, 2, true}},
+        {Edit4, {MinAirTemperature, MaxAirTemperature, 2, true}},
         {Edit5, {0, 100, 2, true}},
         {Edit6, {-100, 120, 2, true}},
         {Edit7, {-100, 120, 2, true}},
-        {Edit95, {-100, 120, 2, true}},
+        {Edit95, {MinAirTemperature, MaxAirTemperature, 2, true}},
         {Edit41, {0, 9999, 0, false}},
         {Edit42, {0, 1e6, 2, false}},
         {Edit43, {0, 0.01, 6, false}},
@@ -1158,7 +1158,8 @@ QString TFrm_HRzBA_batteries::beyondMessage(const QString& field, const BeyondCo
     static const Shown shown[] = {{TxtBeyondAirVelocity, 1, 2, " m/s"},
                                   {TxtBeyondAirPressureDrop, 1, 0, " Pa"},
                                   {TxtBeyondLiquidVelocity, 1, 2, " m/s"},
-                                  {TxtBeyondLiquidPressureDrop, 0.001, 0, " kPa"}};
+                                  {TxtBeyondLiquidPressureDrop, 0.001, 0, " kPa"},
+                                  {TxtBeyondRefrigerantPressureDrop, 0.001, 0, " kPa"}};
     const Shown& q = shown[b.quantity];
     const QString unit = QString::fromUtf8(q.unit);
     return tdm1()
