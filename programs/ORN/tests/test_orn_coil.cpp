@@ -76,6 +76,15 @@ bool withCoilForm(kv::TFrm_Main& f, int j, std::function<void(orn::TFrm_detail_b
     return seen;
 }
 
+// The application's item clicked, then the air inlet, its humidity and the fluid inlet (or
+// condensing / evaporating temperature) typed.
+void typeDuty(orn::TFrm_detail_batteries& c, int item, const char* airIn, const char* humidity, const char* fluidIn) {
+    c.wwRadioGroup1->clickItem(item);
+    type(c.Edit4, airIn);
+    type(c.Edit5, humidity);
+    type(c.Edit6, fluidIn);
+}
+
 void calculate(orn::TFrm_detail_batteries& c) {
     ASSERT_TRUE(c.BitBtn2->isEnabled());
     QTest::mouseClick(c.BitBtn2, Qt::LeftButton);
@@ -517,10 +526,7 @@ TEST(OrnCoilForm, CondensingRestoreCalculatesAtOnce) {
     auto& S = pr.S();
     const int j = coilLine(S, "-4+");
     ASSERT_TRUE(withCoilForm(f, j, [&](orn::TFrm_detail_batteries& c) {
-        c.wwRadioGroup1->clickItem(2);
-        type(c.Edit4, "-5");
-        type(c.Edit5, "90");
-        type(c.Edit6, "40");
+        typeDuty(c, 2, "-5", "90", "40");
         calculate(c);
         ASSERT_TRUE(c.PanelResultat->isVisibleTo(&c));
     }));
@@ -583,10 +589,7 @@ TEST(OrnCoilForm, ACondenserTakesOnlyTheAirOfAUnit) {
     auto& S = pr.S();
     const int j = coilLine(S, "-4+");
     ASSERT_TRUE(withCoilForm(f, j, [&](orn::TFrm_detail_batteries& c) {
-        c.wwRadioGroup1->clickItem(2);
-        type(c.Edit4, "25");
-        type(c.Edit5, "50");
-        type(c.Edit6, "45");
+        typeDuty(c, 2, "25", "50", "45");
         calculate(c);
         ASSERT_TRUE(c.PanelResultat->isVisibleTo(&c));
         const qsizetype seen = pr.dialogs.seen.size();
@@ -637,10 +640,7 @@ TEST(OrnCoilForm, ARefrigerantDropBeyondADxCoilsIsNotShown) {
         const int j = coilLine(S, k.ending);
         const qsizetype seen = pr.dialogs.seen.size();
         ASSERT_TRUE(withCoilForm(f, j, [&](orn::TFrm_detail_batteries& c) {
-            c.wwRadioGroup1->clickItem(k.item);
-            type(c.Edit4, k.item == 2 ? "25" : "30");
-            type(c.Edit5, "50");
-            type(c.Edit6, k.item == 2 ? "45" : "5");
+            typeDuty(c, k.item, k.item == 2 ? "25" : "30", "50", k.item == 2 ? "45" : "5");
             calculate(c);
             EXPECT_EQ(c.PanelResultat->isVisibleTo(&c), k.shown);
             if (k.shown) {
@@ -649,6 +649,7 @@ TEST(OrnCoilForm, ARefrigerantDropBeyondADxCoilsIsNotShown) {
             }
             ASSERT_EQ(pr.dialogs.seen.size(), seen + 1);
             const QString said = pr.dialogs.seen.value(seen);
+            EXPECT_NE(pr.dm().Text("txt9580"), "txt9580");
             EXPECT_TRUE(said.contains(pr.dm().Text("txt9580"))) << said.toStdString();
             EXPECT_TRUE(said.contains(kv::floatToStrPrice(k.drop / 1000, 8, 0) + " kPa")) << said.toStdString();
             EXPECT_TRUE(said.contains(" 300 kPa")) << said.toStdString();
