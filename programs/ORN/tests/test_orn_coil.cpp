@@ -650,6 +650,9 @@ TEST(OrnCoilForm, ARefrigerantDropBeyondADxCoilsIsNotShown) {
             ASSERT_EQ(pr.dialogs.seen.size(), seen + 1);
             const QString said = pr.dialogs.seen.value(seen);
             EXPECT_NE(pr.dm().Text("txt9580"), "txt9580");
+            // named by the duty field typed last, the one that led there
+            EXPECT_TRUE(said.startsWith(c.Label6->text().trimmed().remove(QRegularExpression(" *:$")) + ":"))
+                << said.toStdString();
             EXPECT_TRUE(said.contains(pr.dm().Text("txt9580"))) << said.toStdString();
             EXPECT_TRUE(said.contains(kv::floatToStrPrice(k.drop / 1000, 8, 0) + " kPa")) << said.toStdString();
             EXPECT_TRUE(said.contains(" 300 kPa")) << said.toStdString();
