@@ -194,7 +194,7 @@ TEST(KoilEndToEnd, AFixedAirOutletTheCoilCannotReachNamesTheOutletItReaches)
         double absolute;    // beyond the coil, between it and the water's inlet
         double relative[2]; // beyond the coil, relative to its free rating
     };
-    const Case cases[] = {{0, "10", "80", "60", "txt9575", 79, {0.5, 0.1}},
+    const Case cases[] = {{0, "10", "80", "60", "txt9575", 55, {0.5, 0.1}},
                           {1, "28", "7", "12", "txt9576", 8, {-0.5, -0.1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

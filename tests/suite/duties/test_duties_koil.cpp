@@ -256,7 +256,7 @@ TEST(DutyInputs, KoilCondenserRefusesAnAirInletNotColderThanTheSubcooledLiquid) 
     EXPECT_TRUE(r.ok()) << r.report();
 }
 
-// The heating duty on the run tree with a fixed air outlet the coil cannot reach (hotter than it
+// The heating duty on the run tree with a fixed air outlet the coil cannot reach (55 °C: hotter than it
 // heats 3000 m³/h of 10 °C air on 80/60 water, yet below the water): refused at Calculate, once,
 // naming the fixed outlet and the outlet the coil reaches, which the same coil's rating without a
 // fixed outlet shows on its result panel; the fields keep what was typed, the focus is on the
@@ -285,9 +285,9 @@ TEST(DutyInputs, KoilRefusesAFixedAirOutletTheCoilCannotReach) {
         if (const QStringList said = messages.take(); !said.isEmpty()) w.fail(QStringLiteral("said ") + said.join(u'|'));
         if (!form->PanelResultat->isVisible()) return w.fail(QStringLiteral("the free rating shows no result"));
         const double free = shownOutlet();
-        if (!(free > 10 && free < 79)) return w.fail(QStringLiteral("the free rating heats to ") + form->L["Label77b"]->text());
-        w.step(QStringLiteral("a fixed outlet of 79 °C and Calculate"));
-        typeInto(w, form->Edit95, QStringLiteral("79"));
+        if (!(free > 10 && free < 55)) return w.fail(QStringLiteral("the free rating heats to ") + form->L["Label77b"]->text());
+        w.step(QStringLiteral("a fixed outlet of 55 °C and Calculate"));
+        typeInto(w, form->Edit95, QStringLiteral("55"));
         click(w, form->BitBtn2);
         const QStringList said = messages.take();
         if (said.size() != 1) return w.fail(QStringLiteral("said \"%1\" instead of one message").arg(said.join(u'|')));
@@ -304,7 +304,7 @@ TEST(DutyInputs, KoilRefusesAFixedAirOutletTheCoilCannotReach) {
         if (form->PanelResultat->isVisible()) w.fail(QStringLiteral("a result is shown"));
         if (s.dm().state().Coil.calculated.valid) w.fail(QStringLiteral("the calculation counts"));
         if (QApplication::focusWidget() != form->Edit95) w.fail(QStringLiteral("the focus is not on the fixed outlet"));
-        if (form->Edit95->text() != QLatin1String("79")) w.fail(QStringLiteral("the fixed outlet shows ") + form->Edit95->text());
+        if (form->Edit95->text() != QLatin1String("55")) w.fail(QStringLiteral("the fixed outlet shows ") + form->Edit95->text());
         for (const auto& [name, value] : inputs)
             if (const auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(name)); !e || e->text() != QString::fromLatin1(value))
                 w.fail(QStringLiteral("%1 changed to \"%2\"").arg(QString::fromLatin1(name), e ? e->text() : QString()));
