@@ -788,7 +788,6 @@ TEST(KoilCall, AFixedOutletTheCoilDoesNotReachNamesTheOutletField)
 {
     Armed k;
     auto& f = k.f();
-    using F = koil::TFrm_detail_batteries;
     const auto plain = k.lib.results;
     struct Case {
         const char* what;

@@ -256,8 +256,8 @@ TEST(DutyInputs, KoilCondenserRefusesAnAirInletNotColderThanTheSubcooledLiquid) 
     EXPECT_TRUE(r.ok()) << r.report();
 }
 
-// The heating duty on the run tree with a fixed air outlet the coil cannot reach (55 °C: hotter than it
-// heats 3000 m³/h of 10 °C air on 80/60 water, yet below the water): refused at Calculate, once,
+// The heating duty on the run tree with a fixed air outlet the coil cannot reach (55 °C: hotter
+// than it heats 3000 m³/h of 10 °C air on 80/60 water, yet below the water): refused at Calculate, once,
 // naming the fixed outlet and the outlet the coil reaches, which the same coil's rating without a
 // fixed outlet shows on its result panel; the fields keep what was typed, the focus is on the
 // fixed outlet, nothing is calculated or printable. The figure named, typed, is rated.
