@@ -211,6 +211,52 @@ TEST(KevAccessories, CatalogueFilterKeepsTheFittingOptions)
     EXPECT_EQ(k.dm->S.MyAccessories[0][0].id, "370004");
 }
 
+// A unit is offered its own spare fan (the row of CODE "EB" whose ID is its fan maker's code),
+// not the spare fans of the other units of its size and fan kind; the arrays are sized so.
+TEST(KevAccessories, EachUnitIsOfferedItsOwnSpareFanOnly)
+{
+    KevRun k;
+    struct Case {
+        bool ac;
+        const char *taille, *ebid;
+        QStringList spares; // the spare-fan rows kept
+    };
+    const std::vector<Case> cases{
+        {false, "11", "EE7001", {"EE7001"}},
+        {false, "11", "EE7003", {"EE7003"}},
+        {false, "7", "EE4002", {"EE4002"}},
+        {true, "11", "EA7002", {"EA7002"}},
+        {false, "11", "", {}}, // no maker's code: no spare fan
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.taille) + " " + c.ebid);
+        fanunit::TECM_fans ec;
+        fanunit::ZOR_fans ac;
+        fanunit::FanCandidateBase& r = c.ac ? static_cast<fanunit::FanCandidateBase&>(ac) : ec;
+        ec.amp = QStringLiteral("1,5");
+        ac.amp_B = QStringLiteral("1,5");
+        r.taille = QString::fromLatin1(c.taille);
+        r.EBid = QString::fromLatin1(c.ebid);
+        const auto f = fanunit::CatalogueOptionFilter("KEV", fanunit::Program().profile, c.ac, r, fanunit::SelectionOf(*k.dm));
+        db::Table& t = *k.dm->TblListeOPTIONS1;
+        t.setFilter(f.text);
+        t.setFilterParams(f.params);
+        t.setFiltered(true);
+        t.open();
+        QStringList spares;
+        int rows = 0;
+        for (t.first(); !t.eof(); t.next(), ++rows)
+            if (t.asString("CODE") == "EB")
+                spares << t.asString("ID");
+        t.close();
+        t.setFiltered(false);
+        EXPECT_EQ(spares, c.spares);
+        fanunit::SizeAccessoryArrays(*k.dm, f);
+        for (const auto& a : k.dm->S.MyAccessories)
+            EXPECT_EQ(a.size(), rows);
+    }
+}
+
 TEST(KevAccessories, ChosenLinesSplitByBaseWithTheirTotals)
 {
     KevRun k;
@@ -389,6 +435,8 @@ TEST(KevOptions, DetailOptionsQuotationAndBackInModalLoops)
                     ASSERT_GE(sup, 0);
                     ASSERT_GE(sup4, 0);
                     ASSERT_GE(eb, 0); // the sample catalogue has the spare fan of every unit
+                    for (const OptionRow& row : rows) // and the other units' spare fans are not offered
+                        EXPECT_TRUE(row.code != "EB" || row.id == ebid) << row.id.toStdString();
                     ASSERT_GE(ar, 0);
                     ASSERT_GE(net, 0);
                     EXPECT_EQ(rowOf(rows, "370030"), -1); // AC only
