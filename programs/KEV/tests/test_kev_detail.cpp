@@ -167,6 +167,26 @@ TEST(KevDetail, AcCandidateWithItsMotorTemperatureLimits)
     EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("\n").toStdString();
 }
 
+namespace {
+
+// The catalogue rows a filter keeps: each as "CODE ID", in the table's order.
+QStringList keptOptions(KevRun& k, const fanunit::OptionFilter& f)
+{
+    db::Table& t = *k.dm->TblListeOPTIONS1;
+    t.setFilter(f.text);
+    t.setFilterParams(f.params);
+    t.setFiltered(true);
+    t.open();
+    QStringList kept;
+    for (t.first(); !t.eof(); t.next())
+        kept << t.asString("CODE") + u' ' + t.asString("ID");
+    t.close();
+    t.setFiltered(false);
+    return kept;
+}
+
+} // namespace
+
 // The catalogue options that fit a candidate: the program column, the other fan type, the
 // current against AMP (bound as a number), the size and an empty TYPE.
 TEST(KevAccessories, CatalogueFilterKeepsTheFittingOptions)
@@ -190,16 +210,9 @@ TEST(KevAccessories, CatalogueFilterKeepsTheFittingOptions)
         fanunit::SizeAccessoryArrays(*k.dm, f);
         for (const auto& a : k.dm->S.MyAccessories)
             EXPECT_EQ(a.size(), c.ids.size()) << c.otherFan << " " << c.current << " " << c.taille;
-        db::Table& t = *k.dm->TblListeOPTIONS1;
-        t.setFilter(f.text);
-        t.setFilterParams(f.params);
-        t.setFiltered(true);
-        t.open();
         QStringList ids;
-        for (t.first(); !t.eof(); t.next())
-            ids << t.asString("ID");
-        t.close();
-        t.setFiltered(false);
+        for (const QString& o : keptOptions(k, f))
+            ids << o.section(u' ', 1);
         ids.sort();
         QStringList want = c.ids;
         want.sort();
@@ -238,22 +251,15 @@ TEST(KevAccessories, EachUnitIsOfferedItsOwnSpareFanOnly)
         r.taille = QString::fromLatin1(c.taille);
         r.EBid = QString::fromLatin1(c.ebid);
         const auto f = fanunit::CatalogueOptionFilter("KEV", fanunit::Program().profile, c.ac, r, fanunit::SelectionOf(*k.dm));
-        db::Table& t = *k.dm->TblListeOPTIONS1;
-        t.setFilter(f.text);
-        t.setFilterParams(f.params);
-        t.setFiltered(true);
-        t.open();
+        const QStringList kept = keptOptions(k, f);
         QStringList spares;
-        int rows = 0;
-        for (t.first(); !t.eof(); t.next(), ++rows)
-            if (t.asString("CODE") == "EB")
-                spares << t.asString("ID");
-        t.close();
-        t.setFiltered(false);
+        for (const QString& o : kept)
+            if (o.startsWith("EB "))
+                spares << o.mid(3);
         EXPECT_EQ(spares, c.spares);
         fanunit::SizeAccessoryArrays(*k.dm, f);
         for (const auto& a : k.dm->S.MyAccessories)
-            EXPECT_EQ(a.size(), rows);
+            EXPECT_EQ(a.size(), kept.size());
     }
 }
 
