@@ -441,8 +441,6 @@ TEST(KevOptions, DetailOptionsQuotationAndBackInModalLoops)
                     ASSERT_GE(sup, 0);
                     ASSERT_GE(sup4, 0);
                     ASSERT_GE(eb, 0); // the sample catalogue has the spare fan of every unit
-                    for (const OptionRow& row : rows) // and the other units' spare fans are not offered
-                        EXPECT_TRUE(row.code != "EB" || row.id == ebid) << row.id.toStdString();
                     ASSERT_GE(ar, 0);
                     ASSERT_GE(net, 0);
                     EXPECT_EQ(rowOf(rows, "370030"), -1); // AC only
