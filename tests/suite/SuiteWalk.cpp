@@ -498,7 +498,8 @@ void choose(Walk& w, QComboBox* combo, const QString& itemText) {
         return;
     }
     const QModelIndex idx = combo->model()->index(i, combo->modelColumn(), combo->rootModelIndex());
-    view->scrollTo(idx);
+    // centred in the list: a pointer near the list's edge scrolls it on its own
+    view->scrollTo(idx, QAbstractItemView::PositionAtCenter);
     const QRect r = view->visualRect(idx);
     // The pointer goes onto the item first, as a hand does: the list takes a release only
     // once the pointer has moved away from the click that opened it.

@@ -23,7 +23,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from fan_data import AD_COLUMNS, sound_row, sound_type  # noqa: E402
+from fan_data import AD_COLUMNS, nominal_limits, sound_row, sound_type  # noqa: E402
 import certificates  # noqa: E402
 import descriptions  # noqa: E402
 
@@ -146,7 +146,9 @@ def certificate_cases(t):
 
 FAN_COLS = (["CODEID", "LIBELLE", "MOTEUR", "TENSION", "BMG", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN", "GRAPHMAX",
              "FREQUENCE", "TYPEAD", "PAMIN", "PAMAX", "debitlim", "SECT_H", "SECT_L", "BLADES"]
-            + [f"{p}_{i:02d}" for p in ("M3H", "PSTAT", "RPM", "WATT", "AMP") for i in range(1, 11)])
+            + [f"{p}_{i:02d}" for p in ("M3H", "PSTAT", "RPM", "WATT", "AMP") for i in range(1, 11)]
+            + ["TMIN", "TMAX", "MOTOR", "IPCLASS", "THCLASS", "CONFORMITY", "CALIB_PROT"]
+            + ["AMIN", "AMAX", "WMIN", "WMAX", "AMOY", "WMOY", "TMOY"])
 
 
 def irs_rows(t, models):
@@ -195,6 +197,10 @@ def shared_sql(t, program, models=()):
             pts["AMP"].append(comma(w / 230 / 0.9, 2))
         for k in ("M3H", "PSTAT", "RPM", "WATT", "AMP"):
             r += pts[k]
+        # the motor's plate and its nominal installation data over the curve, as RMTKPV shows them
+        r += ["-25", "60", "M3G150 EC motor", "IP54", "B", "CE", "4"]
+        limits = nominal_limits(pts["WATT"], "230 V")
+        r += [limits[c] for c in ("AMIN", "AMAX", "WMIN", "WMAX", "AMOY", "WMOY", "TMOY")]
         rows.append(r)
         sound.append(sound_row(code, [(gmax * i / 9, 3000 - 400 * i / 9) for i in range(10)]))
     sql += inserts("Fan_ecm", FAN_COLS, rows)

@@ -33,6 +33,28 @@ def outlet_multiple(name):
     return {"DP": 2, "DF": 2, "DM": 3}.get(str(name)[:2], 1)
 
 
+def nominal_limits(watts, tension, power_factor=0.9, means=True, three_phase=None):
+    """A fan row's nominal installation data: the least, (mean) and largest absorbed power over
+    its curve points and the currents they draw at its supply (230 V single-phase, else 400 V
+    three-phase, or as `three_phase` says) and power factor, with the mean motor temperature. The EC tables hold the means
+    too (power factor 0.9); the AC table the least and largest only (0.82, as its current curve).
+    RMTKPV's detail form and technical sheet show them."""
+    if three_phase is None:
+        three_phase = tension != "230 V"
+    volts = 400 * math.sqrt(3) if three_phase else 230
+    ws = [float(str(w).replace(",", ".")) for w in watts]
+    out = dict(AMIN=_comma2(min(ws) / volts / power_factor), AMAX=_comma2(max(ws) / volts / power_factor),
+               WMIN=str(round(min(ws))), WMAX=str(round(max(ws))))
+    if means:
+        out.update(AMOY=_comma2(sum(ws) / len(ws) / volts / power_factor), WMOY=str(round(sum(ws) / len(ws))),
+                   TMOY="40")
+    return out
+
+
+def _comma2(x):
+    return f"{x:.2f}".replace(".", ",")
+
+
 AD_COLUMNS = ["TYPEAD", "RPM"] + [f"M3_{i}" for i in range(1, 6)] + [f"NSTAT{i}" for i in range(1, 6)]
 _HUMP = (30.0, 52.0, 60.0, 55.0, 40.0)
 

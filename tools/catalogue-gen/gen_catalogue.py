@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import certificates  # noqa: E402
 from certificates import (PEB_COLUMNS, PEB_SHARES, fan_curve, fan_unit_lot6_rows, largest_fan_power,  # noqa: E402
                           lot6_sql, peb_airflow, peb_table_sql)
-from fan_data import AD_COLUMNS, dynamic_pressure, outlet_multiple, sound_row, sound_type  # noqa: E402
+from fan_data import AD_COLUMNS, dynamic_pressure, nominal_limits, outlet_multiple, sound_row, sound_type  # noqa: E402
 
 PRODUCT_COLUMNS = [
     "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD",
@@ -743,17 +743,6 @@ def korda_ec_fans(names):
     return out
 
 
-def nominal_limits(watts, tension):
-    """A fan row's nominal data: the least, mean and largest absorbed power over its curve points
-    and the currents they draw (230 V single-phase, else 400 V three-phase, power factor 0.9),
-    with the mean motor temperature. RMTKPV's technical sheet and detail form show the largest."""
-    volts = 230 if tension == "230 V" else 400 * math.sqrt(3)
-    ws = [float(w) for w in watts]
-    return dict(AMIN=comma(min(ws) / volts / 0.9, 2), AMAX=comma(max(ws) / volts / 0.9, 2),
-                AMOY=comma(sum(ws) / len(ws) / volts / 0.9, 2), WMIN=str(round(min(ws))), WMAX=str(round(max(ws))),
-                WMOY=str(round(sum(ws) / len(ws))), TMOY="40")
-
-
 # The RMTKPV EC fans (single fans, no unit table): code, name (its two first letters are the
 # series), qmax, p0, n0, w0, eta, motor, tension, bmg, number of points (5 to 15, taken from
 # the 15 fan-law points), outlet section (h, l in mm), TYPEAD.
@@ -904,6 +893,8 @@ def fan_ac_sql():
             r[f"RPM_{i:02d}"] = comma(n)
             r[f"WATT_{i:02d}"] = comma(w)
             r[f"AMP_{i:02d}"] = comma(w / volts / 0.82, 2)
+        r.update(nominal_limits([r[f"WATT_{i:02d}"] for i in range(1, 16) if r[f"WATT_{i:02d}"]], tension, 0.82,
+                                means=False, three_phase=tri))
         rows.append([r[n] for n in names])
     rows += [[r[n] for n in names] for r in rmtkpv_ac_fans(names)]
     sql += "@FAN_AC_ROWS@"
@@ -959,8 +950,8 @@ def rmtkpv_ac_fans(names):
                  SPEED=speed, TRI=tri, BMG=bmg, PAMIN="0" if k == 0 else str(round(p0 * 0.15)), TMIN="45",
                  PAMAX=str(round(p0 * 0.85)), TMAX="70", TENSION=tension, FREQUENCE="50", SECT_H=str(h), SECT_L=str(l),
                  TEST=6000.0 + k, TYPEAD="AD-AC", BLADES="9", MOTOR=f"AC motor {poles} poles", IPCLASS="IP55",
-                 THCLASS="F", CONFORMITY="CE", ESB=f"ESB-R{k}", AMIN=comma(min(ws) / volts / 0.82, 2),
-                 AMAX=comma(max(ws) / volts / 0.82, 2), WMIN=str(min(ws)), WMAX=str(max(ws)))
+                 THCLASS="F", CONFORMITY="CE", ESB=f"ESB-R{k}",
+                 **nominal_limits(ws, tension, 0.82, means=False, three_phase=tri))
         for i, (q, p, n, w) in enumerate(pts, start=1):
             r[f"M3H_{i:02d}"] = comma(q)
             r[f"PSTAT_{i:02d}"] = comma(p)

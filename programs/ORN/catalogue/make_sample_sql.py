@@ -19,7 +19,10 @@ from catalogue_program import comma, inserts, q, write  # noqa: E402
 from certificates import lot6_sql as lot6_sql_of, lot6_values  # noqa: E402
 from descriptions import modular_description  # noqa: E402
 from picture_texts import fan_name  # noqa: E402
-from fan_data import AD_COLUMNS, dynamic_pressure, outlet_multiple, sound_row, sound_type  # noqa: E402
+from fan_data import AD_COLUMNS, dynamic_pressure, nominal_limits, outlet_multiple, sound_row, sound_type  # noqa: E402
+
+# The nominal installation data of a fan row.
+NOMINAL = ["AMIN", "AMAX", "WMIN", "WMAX", "AMOY", "WMOY", "TMOY"]
 
 # size, coil type, coil face H x L (mm), casing H x B (mm), fan article, fan max airflow m³/h
 SIZES = [
@@ -353,7 +356,8 @@ def shared_sql():
     sql += "\n"
     fan_cols = (["CODEID", "LIBELLE", "MOTEUR", "TENSION", "BMG", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN", "GRAPHMAX",
                  "FREQUENCE", "TYPEAD", "BLADES", "CALIB_PROT", "SECT_H", "SECT_L"]
-                + [f"{p}_{i:02d}" for p in ("M3H", "PSTAT", "RPM", "WATT", "AMP") for i in range(1, 16)])
+                + [f"{p}_{i:02d}" for p in ("M3H", "PSTAT", "RPM", "WATT", "AMP") for i in range(1, 16)]
+                + ["TMIN", "TMAX", "MOTOR", "IPCLASS", "THCLASS", "CONFORMITY"] + NOMINAL)
     rows = []
     sound = []
     for k, s in enumerate(SIZES):
@@ -369,6 +373,10 @@ def shared_sql():
         for i in range(5):
             for p in pts:
                 r.append(comma(round(p[4], 2)) if i == 4 else comma(p[i]))
+        # the motor's plate and its nominal installation data over the curve, as RMTKPV shows them
+        r += ["-25", "60", f"ORN-M{k:02d} EC motor", "IP54", "B", "CE"]
+        limits = nominal_limits([p[3] for p in pts], tension)
+        r += [limits[c] for c in NOMINAL]
         rows.append(r)
     sql += inserts("Fan_ecm", fan_cols, rows)
     sql += "\n"

@@ -19,7 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
 from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
-from fan_data import AD_COLUMNS, dynamic_pressure, sound_row, sound_type  # noqa: E402
+from fan_data import AD_COLUMNS, dynamic_pressure, nominal_limits, sound_row, sound_type  # noqa: E402
 from plate_plans import fan_plan, unit_plan  # noqa: E402
 from picture_texts import t  # noqa: E402
 
@@ -204,6 +204,8 @@ def shared_sql(fan_columns):
         r[f"RPM_{i:02d}"] = comma(n)
         r[f"WATT_{i:02d}"] = comma(w)
         r[f"AMP_{i:02d}"] = comma(w / 230, 2)
+    # its nominal installation data over the curve, as RMTKPV shows them
+    r.update(nominal_limits([w for _, _, _, w in fan_curve()], r["TENSION"]))
     sql += inserts("Fan_ecm", fan_columns, [[r[n] for n in fan_columns]])
     sql += inserts("AD", AD_COLUMNS, [sound_row(FAN, [(qv, n) for qv, _, n, _ in fan_curve()])])
     sql += inserts("NstatRPMZEK", ["MOTEUR"] + [f"RPM{i}" for i in range(1, 11)] + [f"N{i}" for i in range(1, 11)],

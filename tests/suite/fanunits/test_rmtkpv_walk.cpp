@@ -39,9 +39,14 @@ struct Shown {
     QString fan, airflow, pressure;
     QStringList totals; // the four spectra's totals, "caption : value"
 };
-// Types the duty on an EC or AC list and waits for the list to fill again (a moment after the
-// last key); the first column's button, or null with a failure.
-QPushButton* dutyOnTheList(Walk& w, kv::rmtkpv::DutyListForm* list) {
+// Types the duty on an EC or AC list (after choosing `designation` in the list's designation
+// box, when one is given) and waits for the list to fill again (a moment after the last key);
+// the first column's button, or null with a failure.
+QPushButton* dutyOnTheList(Walk& w, kv::rmtkpv::DutyListForm* list, const QString& designation = QString()) {
+    if (!designation.isEmpty()) {
+        w.step(QStringLiteral("the designation %1 chosen on the list").arg(designation));
+        choose(w, named<QComboBox>(w, list, QStringLiteral("JvDBLookupCombo1")), designation);
+    }
     w.step(QStringLiteral("the duty typed on the list"));
     typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit1")), QStringLiteral("1000"));
     typeInto(w, named<QLineEdit>(w, list, QStringLiteral("Edit2")), QStringLiteral("150"));
@@ -69,10 +74,11 @@ fanwalk::MenuForm maintenanceForm(kv::TDM1& dm, const char* key, const QString& 
 template <class List, class Detail>
 void firstFanToPdf(Walk& w, kv::TFrm_Menu* menu, const QString& picture, const QString& kind, const QString& pdf,
                    const std::function<void(Walk&, QPushButton*, Detail*)>& onDetail,
-                   const std::function<void(Walk&, kv::rmtkpv::TFrm_Offert_a*)>& onQuotation) {
+                   const std::function<void(Walk&, kv::rmtkpv::TFrm_Offert_a*)>& onQuotation,
+                   const QString& designation = QString()) {
     w.step(QStringLiteral("the %1 picture clicked").arg(kind));
     whenModal<List>(w, QStringLiteral("the %1 fan list").arg(kind), [&](List* list) {
-        QPushButton* first = dutyOnTheList(w, list);
+        QPushButton* first = dutyOnTheList(w, list, designation);
         if (!first) return;
         whenModal<Detail>(w, QStringLiteral("the first fan's detail form"), [&](Detail* d) {
             onDetail(w, first, d);
@@ -94,9 +100,11 @@ void firstFanToPdf(Walk& w, kv::TFrm_Menu* menu, const QString& picture, const Q
 // The EC road: the EC picture (Image7), its list and detail form.
 void firstEcFanToPdf(Walk& w, kv::TFrm_Menu* menu, const QString& pdf,
                      const std::function<void(Walk&, QPushButton*, kv::rmtkpv::DetailForm*)>& onDetail,
-                     const std::function<void(Walk&, kv::rmtkpv::TFrm_Offert_a*)>& onQuotation) {
+                     const std::function<void(Walk&, kv::rmtkpv::TFrm_Offert_a*)>& onQuotation,
+                     const QString& designation = QString()) {
     firstFanToPdf<kv::rmtkpv::TFrm_Choix_ECM, kv::rmtkpv::DetailForm>(w, menu, QStringLiteral("Image7"),
-                                                                       QStringLiteral("EC"), pdf, onDetail, onQuotation);
+                                                                       QStringLiteral("EC"), pdf, onDetail, onQuotation,
+                                                                       designation);
 }
 } // namespace
 
@@ -178,8 +186,13 @@ QStringList curveMaxima(const QString& database, const QString& code) {
 
 // The EC fan's technical-sheet tab shows its nominal data: the "Max" row holds the largest
 // current, power and temperature, the power the largest of the fan's catalogue curve and not
-// below the power the operating point draws; the technical sheet prints the same row.
-TEST(RmtkpvWalk, EcFanNominalMaximaShownOnTheTabAndPrintedOnTheSheet) {
+// below the power the operating point draws; the technical sheet prints the same row. For the
+// first fan of the list and for fans of the other programs' catalogues (a plate unit's, ORN's,
+// TESSEL UNIT DV's), chosen by their designation on the list.
+class RmtkpvNominal : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RmtkpvNominal, EcFanNominalMaximaShownOnTheTabAndPrintedOnTheSheet) {
+    const QString designation = QString::fromUtf8(GetParam());
     ProgramSession s(QStringLiteral("RMTKPV"), rmtkpvProfile());
     auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
     ASSERT_NE(menu, nullptr);
@@ -201,7 +214,8 @@ TEST(RmtkpvWalk, EcFanNominalMaximaShownOnTheTabAndPrintedOnTheSheet) {
                 tabShown = d->StringGrid6->isVisible();
                 for (int c = 1; c <= 3; ++c) maxima << d->StringGrid6->cell(c, 2);
             },
-            [](Walk&, kv::rmtkpv::TFrm_Offert_a*) {}); // the technical sheet, the form's first kind
+            [](Walk&, kv::rmtkpv::TFrm_Offert_a*) {}, // the technical sheet, the form's first kind
+            designation);
     });
     ASSERT_TRUE(r.ok()) << r.report();
     EXPECT_TRUE(tabShown);
@@ -219,6 +233,13 @@ TEST(RmtkpvWalk, EcFanNominalMaximaShownOnTheTabAndPrintedOnTheSheet) {
     flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     EXPECT_TRUE(flat.contains(QStringLiteral("MAXIMUM ") + maxima.join(u' '))) << maxima.join(u' ').toStdString() << "\n" << flat.toStdString();
 }
+
+std::string nominalCaseName(const ::testing::TestParamInfo<const char*>& i) {
+    static const char* const names[] = {"FirstOfTheList", "PlateUnitsCatalogueFan", "OrnFan", "TesselFan"};
+    return names[i.index];
+}
+INSTANTIATE_TEST_SUITE_P(RmtkpvWalk, RmtkpvNominal,
+                         ::testing::Values("", "EC fan LD1001", "ZEK U2 EC fan", "EC fan TU1000"), nominalCaseName);
 
 // The AC road: the AC picture -> the duty typed on the AC list -> the first fan's detail form,
 // with the operating point C the fan reaches and the duty A -> every page as PDF, read back
