@@ -681,6 +681,8 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9568', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9569', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9570', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9571', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9572', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9100', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9101', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9102', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1573,6 +1575,8 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9567', 'Liquid outlet 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9568', 'Vapour inlet temperature');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9569', 'Liquid line temperature');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9570', 'Vapour outlet temperature');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: this coil cannot be rated at this duty. Enter another value or choose another coil.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: this coil cannot be rated at this duty: with this value the refrigerant''s pressure drop in the coil would exceed its evaporating pressure. Enter a value that asks a smaller capacity of the coil.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9100', 'No archive folder is set (CrmSQL "DossierPdfPath"); the document was not archived.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9101', 'The archive folder does not exist; the document was not archived:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9102', 'The archive folder cannot be written to; the document was not archived:');
@@ -2465,6 +2469,8 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9567', 'T° sortie du 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9568', 'T° entrée de la vapeur');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9569', 'T° ligne liquide');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9570', 'T° sortie de la vapeur');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1 : cette batterie ne peut pas être calculée pour ce régime. Entrez une autre valeur ou choisissez une autre batterie.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1 : cette batterie ne peut pas être calculée pour ce régime : avec cette valeur, la perte de charge du réfrigérant dans la batterie dépasserait sa pression d''évaporation. Entrez une valeur qui demande une puissance plus faible à la batterie.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Aucun dossier d''archives n''est défini (CrmSQL "DossierPdfPath") ; le document n''a pas été archivé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Le dossier d''archives n''existe pas ; le document n''a pas été archivé :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9102', 'Impossible d''écrire dans le dossier d''archives ; le document n''a pas été archivé :');
@@ -3357,6 +3363,8 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9567', 'Uittredetemp. 
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9568', 'Intredetemp. damp');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9569', 'Temp. vloeistofleiding');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9570', 'Uittredetemp. damp');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: deze batterij kan bij deze belasting niet worden berekend. Voer een andere waarde in of kies een andere batterij.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: deze batterij kan bij deze belasting niet worden berekend: met deze waarde zou het drukverlies van het koudemiddel in de batterij groter zijn dan de verdampingsdruk. Voer een waarde in die een kleiner vermogen van de batterij vraagt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Er is geen archiefmap ingesteld (CrmSQL "DossierPdfPath"); het document is niet gearchiveerd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9101', 'De archiefmap bestaat niet; het document is niet gearchiveerd:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9102', 'Er kan niet in de archiefmap worden geschreven; het document is niet gearchiveerd:');
@@ -4249,6 +4257,8 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9567', 'Austrittstemp.
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9568', 'Eintrittstemp. Dampf');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9569', 'Temp. Flüssigkeitsleitung');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9570', 'Austrittstemp. Dampf');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: Dieses Register kann für diesen Betriebspunkt nicht berechnet werden. Geben Sie einen anderen Wert ein oder wählen Sie ein anderes Register.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: Dieses Register kann für diesen Betriebspunkt nicht berechnet werden: Mit diesem Wert wäre der Druckverlust des Kältemittels im Register größer als sein Verdampfungsdruck. Geben Sie einen Wert ein, der eine kleinere Leistung vom Register verlangt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Es ist kein Archivordner eingestellt (CrmSQL "DossierPdfPath"); das Dokument wurde nicht archiviert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Der Archivordner existiert nicht; das Dokument wurde nicht archiviert:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9102', 'In den Archivordner kann nicht geschrieben werden; das Dokument wurde nicht archiviert:');

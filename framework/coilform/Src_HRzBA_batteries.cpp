@@ -336,6 +336,11 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
     for (QWidget* w : std::initializer_list<QWidget*>{Edit3, Edit4, Edit5, Edit6, Edit7, Edit32, Edit32LS, Edit33,
                                                       ComboBox2, JvDBLookupCombo1})
         w->installEventFilter(this);
+    // The duty field the user typed last (a text set by the form is not typed): a rating
+    // beyond what the coil takes names it, the field whose change leads there.
+    for (QLineEdit* e : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit32, Edit32LS, Edit33, Edit95, Edit8, Edit9, Edit10, Edit11,
+                         Edit12})
+        connect(e, &QLineEdit::textEdited, this, [this, e] { m_lastTyped = e->objectName(); });
     // A change of any input makes the last calculation stale (checked once the handlers ran).
     for (QLineEdit* e : findChildren<QLineEdit*>())
         connect(e, &QLineEdit::textChanged, this, [this] { noteChangeLater(); });
@@ -1183,6 +1188,13 @@ void TFrm_HRzBA_batteries::updateAirflowRules()
             f->setRule(NumberRule{1, double(AirflowLimitShown(limit, ls)), 2, true});
 }
 
+QString TFrm_HRzBA_batteries::typedField(const QString& otherwise) const
+{
+    if (const auto* w = m_lastTyped.isEmpty() ? nullptr : findChild<QWidget*>(m_lastTyped); w && w->isVisibleTo(this))
+        return m_lastTyped;
+    return otherwise;
+}
+
 void TFrm_HRzBA_batteries::refuse(const QString& field, const QString& message)
 {
     say(message);
@@ -1217,20 +1229,32 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
         m_last = CallDllv5(CoilLibraryBinding(), m_cs.params);
         QApplication::restoreOverrideCursor();
     }
-    if (m_last.ok())
+    if (m_last.ok()) {
+        m_lastTyped.clear();
         return true;
+    }
     if (m_last.beyond) {
         // A rating beyond what a coil runs at is not shown: the message names the field that
-        // leads to it (the airflow for the air side, the fluid outlet for the liquid's flow).
+        // leads to it (the airflow for the air side; for the liquid's flow the duty field typed
+        // last, or the fluid outlet that sets the flow when none was typed since the last rating).
         const BeyondCoil& b = *m_last.beyond;
         const bool air = b.quantity == BeyondCoil::AirVelocity || b.quantity == BeyondCoil::AirPressureDrop;
-        const QString field = air || IsDirectExpansion(mode()) ? airflowField() : QStringLiteral("Edit7");
+        const QString field = air || IsDirectExpansion(mode()) ? airflowField() : typedField(QStringLiteral("Edit7"));
         refuse(field, beyondMessage(field, b));
         return false;
     }
     if (m_last.code == 1045 && !m_last.exception && !m_last.notFinite) {
         // refused before the rating: the air over the coil's face
         refuse(airflowField(), dutyMessage(DutyProblem{airflowField(), DutyProblem::Limit, 0, FaceAirflowLimit(m_cs.params), {}, {}}));
+        return false;
+    }
+    if (m_last.code == 1002 && !m_last.exception) {
+        // The library finds no rating at this duty (for an evaporator: its refrigerant's pressure
+        // drop in the coil reaches the evaporating pressure). The duty field typed last leads
+        // there; without one, the air inlet of a refrigerant coil or the fluid outlet of a water coil.
+        const QString field = typedField(QString::fromLatin1(IsDirectExpansion(mode()) ? "Edit4" : "Edit7"));
+        const char* key = mode() == 4 ? TxtUnratedEvaporator : TxtUnratedDuty;
+        refuse(field, tdm1().Text(QString::fromLatin1(key)).arg(fieldCaption(field)));
         return false;
     }
     if (!m_last.exception && !m_last.notFinite) {

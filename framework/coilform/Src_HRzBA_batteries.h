@@ -52,6 +52,9 @@ inline constexpr const char* TxtBeyondAirVelocity = "txt9541";
 inline constexpr const char* TxtBeyondAirPressureDrop = "txt9542";
 inline constexpr const char* TxtBeyondLiquidVelocity = "txt9543";
 inline constexpr const char* TxtBeyondLiquidPressureDrop = "txt9544";
+// No rating at the duty (the library's 1002); %1 the caption of the duty field typed last.
+inline constexpr const char* TxtUnratedDuty = "txt9571";
+inline constexpr const char* TxtUnratedEvaporator = "txt9572"; // the refrigerant's pressure drop the cause
 // The coil list's empty entry: its value, and its text in special-coil mode.
 inline constexpr const char* CoilOtherValue = "AUTRE";
 inline constexpr const char* CoilOtherText = "Autre / Other";
@@ -229,6 +232,9 @@ private:
     // The caption a message names a field by (its label as translated now).
     QString fieldCaption(const QString& field) const;
     QString airflowField();
+    // The duty field the user typed last since the last rating, while the form shows it;
+    // `otherwise` when none.
+    QString typedField(const QString& otherwise) const;
     // Shows the message of a refused duty input and puts the focus on its field.
     void refuse(const QString& field, const QString& message);
     // A field named in a message: by its caption while the form shows it, otherwise by its
@@ -259,6 +265,7 @@ private:
     QString m_resultDesignation; // the coil's designation the result panel shows
     QMap<int, int> m_gradeOf;
     bool m_refusedJustNow = false; // a field's text was refused by this event
+    QString m_lastTyped;           // the duty field typed last since the last rating
 };
 
 // The external coil form of the plate-exchanger programs over a program's data module

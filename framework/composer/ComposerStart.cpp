@@ -105,7 +105,8 @@ ComposerStartPart::ComposerStartPart(TFrm_Menu& form, TDM1& dm) : m_form(form), 
     {
         // Whole airflows up to the range's cap, checked when the field is left: a number above
         // it is answered with the cap's message, any other refused text with the refusal; the
-        // last accepted text comes back. Nothing is said while typing.
+        // last accepted text comes back. Nothing is said while typing. The field may be
+        // emptied, but an empty airflow is no duty a size takes, so no message offers it.
         const double cap = ComposerOf(dm).profile->airflowCap;
         const std::pair<QLineEdit*, double> fields[] = {{Edit1, cap}, {Edit1LS, double(ComposerLsFromM3h(int(cap)))}};
         for (const auto& [e, most] : fields) {
@@ -119,7 +120,9 @@ ComposerStartPart::ComposerStartPart(TFrm_Menu& form, TDM1& dm) : m_form(form), 
                     message(m_dm.Text(QStringLiteral("txt0326")) + u' ' + limit + (ls ? QStringLiteral(" l/s") : QStringLiteral(" m³/h")));
                     return;
                 }
-                message(GroupBox1->title().trimmed() + QStringLiteral(": ") + m_dm.numberRefusal(rule, refused));
+                NumberRule said = rule;
+                said.emptyAllowed = false;
+                message(GroupBox1->title().trimmed() + QStringLiteral(": ") + m_dm.numberRefusal(said, refused));
             });
         }
     }

@@ -1,9 +1,15 @@
 #include "ZoneHover.h"
 
+#include <KvPictureTexts.h>
+
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -70,16 +76,57 @@ void ZoneHover::timerFired()
     QToolTip::showText(QCursor::pos(), m_hint, m_image);
 }
 
-const ZonePicture& ZonePictureCache::picture(const QString& modele, int drawing, int zone,
-                                             const std::function<QString()>& fileOf)
+namespace {
+// An SVG's bytes when it holds words to draw in the program's language, else empty.
+QByteArray keyedSvg(const QString& file)
 {
-    const QString key = modele + QChar(0x1f) + QString::number(drawing) + QChar(0x1f) + QString::number(zone);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    return hasPictureTexts(bytes) ? bytes : QByteArray();
+}
+
+// A zone picture as the user reads it. A PNG drawn from an SVG of the same name holds that
+// drawing's words in English; where the SVG beside it has words (legends, captions), it is
+// drawn instead, at the PNG's size, with its words in the language of the moment.
+bool loadZonePicture(QPixmap& pixmap, const QString& file)
+{
+    const QFileInfo fi(file);
+    const bool svg = fi.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+    const QString svgFile = svg ? file : fi.path() + u'/' + fi.completeBaseName() + QStringLiteral(".svg");
+    if (svg || QFileInfo::exists(svgFile)) {
+        if (const QByteArray bytes = keyedSvg(svgFile); !bytes.isEmpty()) {
+            QSvgRenderer r(withPictureTexts(bytes));
+            if (r.isValid()) {
+                QSize size = svg ? QSize() : QImageReader(file).size();
+                if (!size.isValid())
+                    size = r.defaultSize();
+                QPixmap pm(size);
+                pm.fill(Qt::transparent);
+                QPainter p(&pm);
+                r.render(&p);
+                p.end();
+                pixmap = pm;
+                return true;
+            }
+        }
+    }
+    return pixmap.load(file);
+}
+} // namespace
+
+const ZonePicture& ZonePictureCache::picture(const QString& modele, int drawing, int zone,
+                                             const std::function<QString()>& fileOf, int language)
+{
+    const QString key = modele + QChar(0x1f) + QString::number(drawing) + QChar(0x1f) + QString::number(zone) +
+                        QChar(0x1f) + QString::number(language);
     auto it = m_pictures.constFind(key);
     if (it == m_pictures.constEnd()) {
         ++m_loads;
         ZonePicture z;
         const QString file = fileOf ? fileOf() : QString();
-        if (!file.isEmpty() && QFileInfo::exists(file) && z.pixmap.load(file))
+        if (!file.isEmpty() && QFileInfo::exists(file) && loadZonePicture(z.pixmap, file))
             z.file = file;
         it = m_pictures.insert(key, z);
     }

@@ -60,7 +60,10 @@ struct ZonePicture {
 class ZonePictureCache {
 public:
     // `fileOf` names the picture file (empty: none); it runs only on the first request of a key.
-    const ZonePicture& picture(const QString& modele, int drawing, int zone, const std::function<QString()>& fileOf);
+    // A picture with words is drawn in the program's language of the moment, `language`, and
+    // kept per language.
+    const ZonePicture& picture(const QString& modele, int drawing, int zone, const std::function<QString()>& fileOf,
+                               int language = 0);
     // How many keys were looked up and read.
     int loads() const { return m_loads; }
     void clear();

@@ -670,6 +670,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9567', 'T° salida del
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9568', 'T° entrada del vapor');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9569', 'T° línea de líquido');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9570', 'T° salida del vapor');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: esta batería no se puede calcular en estas condiciones. Introduzca otro valor o elija otra batería.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: esta batería no se puede calcular en estas condiciones: con este valor, la pérdida de carga del refrigerante en la batería superaría su presión de evaporación. Introduzca un valor que pida una potencia menor a la batería.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9100', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9101', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9102', '');

@@ -1,11 +1,14 @@
 #include "DrawingZones.h"
 #include "ZoneHover.h"
 
+#include <KvPictureTexts.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QToolTip>
 #include <QtTest/QTest>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +181,46 @@ TEST(ZonePictureCache, EachKeyIsLookedUpAndReadOnce)
     EXPECT_TRUE(cache.picture("600 GT R", 10, 6, none).file.isEmpty());
     EXPECT_EQ(asked, 4);
     EXPECT_EQ(cache.loads(), 4);
+}
+
+// A zone PNG drawn from an SVG with words: the SVG beside it is drawn instead, at the PNG's
+// size, with its words in the language of the moment, one render per language; a PNG without
+// such an SVG is read as it is.
+TEST(ZonePictureCache, PictureWithWordsIsDrawnInTheLanguageOfTheMoment)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath("z.png");
+    QImage plain(60, 20, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    ASSERT_TRUE(plain.save(png));
+    QFile svg(dir.filePath("z.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"40\"><rect width=\"120\" height=\"40\" "
+              "fill=\"white\"/><text x=\"2\" y=\"30\" font-size=\"28\">{txt9979|outdoor air}</text></svg>");
+    svg.close();
+    QString language = QStringLiteral("WWWWWWWW");
+    int owner = 0;
+    kv::setPictureTextSource(&owner, [&](const QString& key) { return key == QLatin1String("txt9979") ? language : QString(); });
+    ZonePictureCache cache;
+    auto file = [&] { return png; };
+    const QImage wide = cache.picture("m", 10, 0, file, 1).pixmap.toImage();
+    language = QStringLiteral("i");
+    const QImage narrow = cache.picture("m", 10, 0, file, 2).pixmap.toImage();
+    kv::clearPictureTextSource(&owner);
+    EXPECT_EQ(wide.size(), plain.size());
+    EXPECT_EQ(narrow.size(), plain.size());
+    auto inked = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(inked(wide), inked(narrow) + 20);
+    EXPECT_EQ(cache.loads(), 2);
+    // Without the SVG the PNG is what is shown.
+    ASSERT_TRUE(QFile::remove(dir.filePath("z.svg")));
+    EXPECT_EQ(inked(cache.picture("m", 10, 0, file, 3).pixmap.toImage()), 0);
 }
 
 } // namespace

@@ -618,3 +618,146 @@ TEST(KoilForm, EachCoilChosenInTheListStaysChosen)
         EXPECT_EQ(f.table().asString("KOIL_TYPE"), type);
     }
 }
+
+namespace {
+// A duty of `duty` rated as the user does, then `typed` typed into `e` (a null `e`: nothing
+// typed, the air inlet set by the program) and the field left for Calculate.
+void rateThenType(Armed& k, int duty, QLineEdit* (*e)(koil::TFrm_detail_batteries&), const char* typed)
+{
+    auto& f = k.f();
+    k.duty(duty);
+    k.fillInputs();
+    k.messages.clear();
+    k.calc();
+    ASSERT_TRUE(k.messages.isEmpty()) << k.messages.join("|").toStdString();
+    ASSERT_TRUE(f.PanelResultat->isVisibleTo(&f));
+    if (e) {
+        QLineEdit* edit = e(f);
+        edit->setFocus();
+        edit->selectAll();
+        typeKeys(edit, QString::fromLatin1(typed));
+        ASSERT_EQ(edit->text(), QString::fromLatin1(typed));
+    } else if (typed) {
+        f.Edit4->setText(QString::fromLatin1(typed));
+    }
+    f.BitBtn2->setFocus();
+    settle();
+}
+} // namespace
+
+// A liquid flow beyond what the coil takes (its velocity or its pressure drop) is refused by a
+// message naming the duty field the user typed last, the change that leads there, with the
+// focus on it; with no field typed since the last rating, the fluid outlet that sets the flow.
+TEST(KoilCall, ALiquidFlowBeyondTheCoilNamesTheDutyFieldTypedLast)
+{
+    Armed k;
+    auto& f = k.f();
+    using F = koil::TFrm_detail_batteries;
+    const auto plain = k.lib.results;
+    struct Case {
+        const char* what;
+        int duty;
+        QLineEdit* (*edit)(F&); // typed after the rating; null: a text set by the program
+        const char* typed;
+        QLabel* (*label)(F&);
+        QLineEdit* (*named)(F&);
+        bool velocity; // else the pressure drop
+    };
+    const Case cases[] = {
+        {"air inlet, cooling", 1, [](F& f) { return f.Edit4; }, "35", [](F& f) { return f.Label4; },
+         [](F& f) { return f.Edit4; }, true},
+        {"fluid inlet, cooling", 1, [](F& f) { return f.Edit6; }, "9", [](F& f) { return f.Label6; },
+         [](F& f) { return f.Edit6; }, true},
+        {"humidity, cooling", 1, [](F& f) { return f.Edit5; }, "60", [](F& f) { return f.Label5; },
+         [](F& f) { return f.Edit5; }, false},
+        {"fluid inlet, heating", 0, [](F& f) { return f.Edit6; }, "70", [](F& f) { return f.Label6; },
+         [](F& f) { return f.Edit6; }, true},
+        {"fluid outlet, heating", 0, [](F& f) { return f.Edit7; }, "65", [](F& f) { return f.Label7; },
+         [](F& f) { return f.Edit7; }, false},
+        {"airflow, heating", 0, [](F& f) { return f.Edit32; }, "3700", [](F& f) { return f.Label32; },
+         [](F& f) { return f.Edit32; }, true},
+        {"air inlet set by the program, heating", 0, nullptr, "-12", [](F& f) { return f.Label7; },
+         [](F& f) { return f.Edit7; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        k.lib.results = plain;
+        rateThenType(k, c.duty, c.edit, c.typed);
+        if (HasFatalFailure())
+            return;
+        k.lib.results = [plain, v = c.velocity](kv::ParametresDllv5& r) {
+            plain(r);
+            if (v)
+                r.r_FLUIDVELOCITY = 12.5;
+            else
+                r.r_FLUIDPRESSUREDROP = 1.2e6;
+        };
+        // twice: Calculate again without a change names the same field
+        for (int round = 0; round < 2; ++round) {
+            k.messages.clear();
+            k.calc();
+            ASSERT_EQ(k.messages.size(), 1);
+            const QString quantity = k.text(c.velocity ? "txt9543" : "txt9544");
+            const QString figures = c.velocity ? QStringLiteral("12,50 m/s, above the 10 m/s")
+                                               : QStringLiteral("1200 kPa, above the 1000 kPa");
+            EXPECT_EQ(k.messages[0], captionOf(c.label(f)) + ": with this value " + quantity + " of the coil would be " +
+                                         figures + " a coil takes.");
+            EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+            EXPECT_FALSE(k.dm->state().Coil.calculated.valid);
+            EXPECT_EQ(f.focusWidget(), c.named(f));
+        }
+    }
+}
+
+// A duty the library finds no rating for (1002, an evaporator's refrigerant pressure drop
+// reaching its evaporating pressure) is refused naming the duty field typed last, with the focus
+// on it; with none typed since the last rating, the air inlet of a refrigerant coil or the
+// fluid outlet of a water coil.
+TEST(KoilCall, NoRatingAtTheDutyNamesTheDutyFieldTypedLast)
+{
+    Armed k;
+    auto& f = k.f();
+    using F = koil::TFrm_detail_batteries;
+    struct Case {
+        const char* what;
+        int duty;
+        QLineEdit* (*edit)(F&); // typed after the rating; null: nothing typed
+        const char* typed;
+        QLineEdit* (*named)(F&);
+        QLabel* (*label)(F&);
+        const char* key;
+    };
+    const Case cases[] = {
+        {"air inlet, evaporating", 3, [](F& f) { return f.Edit4; }, "60", [](F& f) { return f.Edit4; },
+         [](F& f) { return f.Label4; }, "txt9572"},
+        {"evaporating temperature", 3, [](F& f) { return f.Edit6; }, "-20", [](F& f) { return f.Edit6; },
+         [](F& f) { return f.Label6; }, "txt9572"},
+        {"airflow, evaporating", 3, [](F& f) { return f.Edit32; }, "5000", [](F& f) { return f.Edit32; },
+         [](F& f) { return f.Label32; }, "txt9572"},
+        {"nothing typed, evaporating", 3, nullptr, nullptr, [](F& f) { return f.Edit4; }, [](F& f) { return f.Label4; },
+         "txt9572"},
+        {"fluid inlet, heating", 0, [](F& f) { return f.Edit6; }, "70", [](F& f) { return f.Edit6; },
+         [](F& f) { return f.Label6; }, "txt9571"},
+        {"nothing typed, heating", 0, nullptr, nullptr, [](F& f) { return f.Edit7; }, [](F& f) { return f.Label7; },
+         "txt9571"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        k.lib.result = 0;
+        rateThenType(k, c.duty, c.edit, c.typed);
+        if (HasFatalFailure())
+            return;
+        k.lib.result = 1002;
+        k.messages.clear();
+        k.calc();
+        ASSERT_EQ(k.messages.size(), 1);
+        const QString caption = captionOf(c.label(f));
+        EXPECT_EQ(k.messages[0], k.text(c.key).arg(caption));
+        EXPECT_TRUE(k.messages[0].startsWith(caption + ": this coil cannot be rated at this duty"));
+        EXPECT_FALSE(k.messages[0].contains(k.text("txt0185")));
+        EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
+        EXPECT_FALSE(k.dm->state().Coil.calculated.valid);
+        EXPECT_EQ(f.focusWidget(), c.named(f));
+    }
+    k.lib.result = 0;
+}

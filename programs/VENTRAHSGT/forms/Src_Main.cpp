@@ -581,6 +581,8 @@ void TFrm_Main::wwDBLookupCombo1Change()
     m_dm.InstallManualId() = d[1].toInt();
     EventScope scope(m_depth, m_reported, [this] { publish(); });
     Langue();
+    // The drawing's words (its legend) in the new language.
+    EditZoneImage0Change();
     // Every text taken from the catalogue in the language before, as a start in this one builds
     // them: the components of both paths, the unit's and the coil section's price lines, the
     // options chosen (their quantities kept).
@@ -666,9 +668,9 @@ void TFrm_Main::EditZoneImage0Change()
     Trace << QStringLiteral("drawing");
     // Zone pictures are read once per model, drawing and zone.
     const int nodessin = ZoneDrawingNumber(m_dm.ModeleHR());
-    const kv::zones::ZonePicture& z = m_pictures.picture(m_dm.ModeleHR(), nodessin, m_st.ZoneImage0, [&] {
-        return drawingFile(dessin(nodessin, m_st.ZoneImage0));
-    });
+    const kv::zones::ZonePicture& z = m_pictures.picture(
+        m_dm.ModeleHR(), nodessin, m_st.ZoneImage0, [&] { return drawingFile(dessin(nodessin, m_st.ZoneImage0)); },
+        m_dm.LangueID());
     // A missing row or file leaves the current picture.
     if (!z.pixmap.isNull()) {
         Image0->setPixmap(z.pixmap);

@@ -340,6 +340,47 @@ TEST(ComposerMends, OrnFanFormNamesTheFieldOfAPressureThatIsNoNumber) {
         << said.join(u'|').toStdString();
 }
 
+// ORN's start form: a refused airflow ("0", a decimal) is answered naming the field and
+// its range, and no answer offers to leave the field empty, since a size clicked with the field
+// emptied refuses it (they said "… from 1 to 8800, or leave the field empty.").
+TEST(ComposerMends, OrnAirflowRefusalOffersNoEmptyFieldTheSizesRefuse) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+    QStringList said, emptied;
+    QString caption;
+    bool opened = false;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu*, kv::ComposerStartPart* part) {
+        caption = part->GroupBox1->title().trimmed();
+        duties::MessageWatch messages;
+        for (const char* typed : {"0", "12,5"}) {
+            w.step(QStringLiteral("%1 typed as the airflow").arg(QString::fromLatin1(typed)));
+            duties::typeKeys(w, part->Edit1, QString::fromLatin1(typed), true);
+            waitUntil(w, [&] { return !messages.texts.isEmpty(); }, QStringLiteral("the airflow's refusal"), 5000);
+            said << messages.take();
+        }
+        w.step(QStringLiteral("the airflow emptied, then ORN U3 clicked"));
+        duties::typeKeys(w, part->Edit1, QString(), true);
+        messages.take();
+        click(w, part->button(QStringLiteral("SpeedButtonU3")));
+        waitUntil(w, [&] { return !messages.texts.isEmpty(); }, QStringLiteral("the size's answer"), 5000);
+        emptied = messages.take();
+        opened = topWindow() != part->Edit1->window();
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_FALSE(opened);
+    // The size refuses the emptied field with its own message.
+    EXPECT_EQ(emptied, QStringList{s.dm().Text(QStringLiteral("txt0261"))}) << emptied.join(u'|').toStdString();
+    ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+    const QString offering = s.dm().Text(QStringLiteral("txt9063")).section(QStringLiteral("%3"), -1);
+    ASSERT_FALSE(offering.trimmed().isEmpty());
+    int i = 0;
+    for (const char* typed : {"0", "12,5"}) {
+        const QString t = said[i++];
+        EXPECT_FALSE(t.endsWith(offering)) << t.toStdString();
+        EXPECT_TRUE(t.startsWith(caption + QStringLiteral(": "))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QString::fromLatin1(typed)) && t.contains(QStringLiteral("8800"))) << t.toStdString();
+    }
+}
+
 // VENTRA ORN has no supply airflow: its 3-way box offers no extract-airflow form, neither when
 // it is added nor on a double click on its picture (the form opened at 0 m³/h and refused
 // every figure as "a whole number from 0 to 0"); the unit is quoted all the same.

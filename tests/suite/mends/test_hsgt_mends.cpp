@@ -1,6 +1,7 @@
 // VENTRA HS GT on the assembled run tree, by real input: the external coil section printed as
 // the configuration form shows it (its hand and application, the drawing and the coil
-// articles of that hand, their weights and lengths), also after the hand changed.
+// articles of that hand, their weights and lengths), also after the hand changed; the unit
+// drawing's legend in the language of the form, also after another language is chosen.
 #include <ConfiguratorWalk.h>
 #include <FormsWalk.h>
 
@@ -14,14 +15,19 @@
 #include <VentraHsGtProfile.h>
 #include <menu/Src_Menu.h>
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace kvsuite;
 using namespace kvsuite::cfg;
@@ -77,7 +83,90 @@ QString pageWith(const QString& text, const QString& needle) {
     return {};
 }
 
+// A text of the run tree's translation table for language `id`, read from the shared
+// database itself.
+QString storedText(ProgramSession& s, int id, const QString& key) {
+    const QByteArray path = (s.tree.commonDir() + QStringLiteral("/DatasKalvorGroup.EDBCat")).toUtf8();
+    sqlite3* db = nullptr;
+    QString out;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        const QByteArray sql = QStringLiteral("SELECT LANGUE FROM languages%1 WHERE NOTXT = ?").arg(id, 2, 10, QChar(u'0')).toUtf8();
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &q, nullptr) == SQLITE_OK) {
+            const QByteArray k = key.toUtf8();
+            sqlite3_bind_text(q, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(q) == SQLITE_ROW) out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
+            sqlite3_finalize(q);
+        }
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// The drawing `png` as it reads in language `id`: the SVG it was drawn from, its words
+// ("{txtNNNN|English}") replaced by that language's texts, drawn at the PNG's size.
+QImage drawingIn(ProgramSession& s, const QString& png, int id, QStringList& words) {
+    QFile f(png.left(png.size() - 4) + QStringLiteral(".svg"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QString svg = QString::fromUtf8(f.readAll());
+    static const QRegularExpression word(QStringLiteral("\\{(txt\\d{4})\\|[^}]*\\}"));
+    words.clear();
+    for (QRegularExpressionMatch m = word.match(svg); m.hasMatch(); m = word.match(svg)) {
+        const QString t = storedText(s, id, m.captured(1));
+        words << t;
+        svg.replace(m.capturedStart(), m.capturedLength(), t.toHtmlEscaped());
+    }
+    const QImage sized(png);
+    QImage out(sized.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    QSvgRenderer(svg.toUtf8()).render(&p);
+    p.end();
+    return out;
+}
+
+QImage shownDrawing(hsgt::TFrm_Main* f) { return f->Image0->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
 } // namespace
+
+// The unit drawing's legend (ODA, SUP, ETA, EHA and their words) in the language of the form:
+// the program started in French shows it in French, and German chosen in the form's list
+// draws it in German (it stood in English in every language).
+TEST(HsgtMends, UnitDrawingLegendInTheLanguageOfTheForm) {
+    ProgramSession s(QStringLiteral("VENTRAHSGT"), program(), [] {
+        kv::SettingsStore().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), 2);
+    });
+    QString file;
+    QImage french, german;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        kv::TFrm_Menu* start = startForm(w, s);
+        if (!start) return;
+        throughSize<hsgt::TFrm_Main>(w, start, {"1000", "1000"}, start->sizeButton(QStringLiteral("SpeedButton1000")),
+                                     [&](hsgt::TFrm_Main* f) {
+            file = f->zonePicture();
+            french = shownDrawing(f);
+            w.step(QStringLiteral("German chosen in the language list"));
+            choose(w, f->wwDBLookupCombo1, QStringLiteral("Deutsch"));
+            german = shownDrawing(f);
+            w.step(QStringLiteral("the configuration form left by \"New\""));
+            click(w, f->Menu1);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    ASSERT_FALSE(file.isEmpty());
+    QStringList frenchWords, germanWords, englishWords;
+    const QImage frenchRef = drawingIn(s, file, 2, frenchWords), germanRef = drawingIn(s, file, 4, germanWords);
+    drawingIn(s, file, 1, englishWords);
+    // The legend has words, and they differ between the languages.
+    ASSERT_FALSE(frenchWords.isEmpty());
+    EXPECT_FALSE(frenchWords.contains(QString())) << frenchWords.join(u'|').toStdString();
+    EXPECT_NE(frenchWords, englishWords);
+    EXPECT_NE(germanWords, englishWords);
+    ASSERT_FALSE(frenchRef.isNull());
+    EXPECT_NE(frenchRef, germanRef);
+    EXPECT_TRUE(french == frenchRef) << "the drawing does not show " << frenchWords.join(u'|').toStdString();
+    EXPECT_TRUE(german == germanRef) << "the drawing does not show " << germanWords.join(u'|').toStdString();
+}
 
 // The Right hand chosen before or after the coil: the coil grid, the quotation and its CSV
 // list carry the Right coil's articles; the coil page prints its drawing's weight and length.

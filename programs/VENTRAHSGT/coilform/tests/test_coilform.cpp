@@ -278,7 +278,8 @@ TEST_F(CoilForm, EveryFailureShowsItsMessageAndKeepsThePreviousCoil)
     const QString failed = failedText();
     ASSERT_NE(failed, "txt0185");
     const Failure failures[] = {
-        {"no solution", [&](auto&) { lib.result = 1002; }, failed + " (1002)"},
+        // no rating at this evaporating duty: named by the air inlet (no field typed), below
+        {"no solution", [&](auto&) { lib.result = 1002; }, QString()},
         {"time limit", [&](auto&) { lib.result = 1001; }, failed + " (1001)"},
         {"input", [&](auto&) { lib.result = 1021; }, failed + " (1021)"},
         {"exception", [&](auto&) { lib.throwIt = true; }, failed},
@@ -302,7 +303,12 @@ TEST_F(CoilForm, EveryFailureShowsItsMessageAndKeepsThePreviousCoil)
             env.messages.clear();
             f.CalculerBatterie();
             ASSERT_EQ(env.messages.size(), 1);
-            EXPECT_EQ(env.messages[0], k.message);
+            QString airIn = f.Label4->text().trimmed();
+            while (airIn.endsWith(u':'))
+                airIn.chop(1);
+            const QString unrated = env.dm().Text(QStringLiteral("txt9572")).arg(airIn.trimmed());
+            ASSERT_TRUE(unrated.startsWith(airIn.trimmed() + ": ")) << unrated.toStdString();
+            EXPECT_EQ(env.messages[0], k.message.isEmpty() ? unrated : k.message);
             EXPECT_FALSE(f.PanelResultat->isVisibleTo(&f));
             EXPECT_EQ(env.st().BatterieExterne, first);
             EXPECT_EQ(lib.allocated, lib.released);
