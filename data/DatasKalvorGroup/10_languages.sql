@@ -675,6 +675,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9542', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9543', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9544', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9580', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9930', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9931', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9567', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1572,6 +1573,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9541', 'the air veloci
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9542', 'the air pressure drop');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9543', 'the fluid velocity');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9544', 'the fluid pressure drop');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9580', 'the refrigerant pressure drop');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9930', 'Water');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9931', 'Inlet air');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9567', 'Liquid outlet temperature');
@@ -2469,6 +2471,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9541', 'la vitesse d''
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9542', 'la perte de charge côté air');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9543', 'la vitesse du fluide');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9544', 'la perte de charge côté fluide');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9580', 'la perte de charge du réfrigérant');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9930', 'Eau');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9931', 'Air à l''entrée');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9567', 'T° sortie du liquide');
@@ -3366,6 +3369,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9541', 'de luchtsnelhe
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9542', 'het drukverlies aan de luchtzijde');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9543', 'de snelheid van het medium');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9544', 'het drukverlies aan de mediumzijde');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9580', 'het drukverlies van het koudemiddel');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9930', 'Water');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9931', 'Intredelucht');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9567', 'Uittredetemp. vloeistof');
@@ -4263,6 +4267,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9541', 'die Luftgeschw
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9542', 'der luftseitige Druckverlust');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9543', 'die Mediumgeschwindigkeit');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9544', 'der mediumseitige Druckverlust');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9580', 'der Druckverlust des Kältemittels');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9930', 'Wasser');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9931', 'Eintrittsluft');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9567', 'Austrittstemp. Flüssigkeit');

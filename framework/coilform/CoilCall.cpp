@@ -309,9 +309,10 @@ void ReadConditions(ParametresDllv5& block, const CoilConditions& c)
 // checks before the call
 
 namespace {
-// The ranges of the library's input check for the duty.
+// The ranges of the duty: the altitude the library's input check takes, the air a unit's
+// coil meets (narrower than the library's).
 constexpr double kAltitudeLo = -500, kAltitudeHi = 7000;
-constexpr double kAirLo = -100, kAirHi = 120;
+constexpr double kAirLo = MinAirTemperature, kAirHi = MaxAirTemperature;
 } // namespace
 
 double CoilFaceArea(const ParametresDllv5& p)
@@ -367,6 +368,8 @@ std::optional<BeyondCoil> ResultBeyondCoil(const ParametresDllv5& p)
             return B{B::LiquidVelocity, p.r_FLUIDVELOCITY, MaxLiquidVelocity};
         if (!(p.r_FLUIDPRESSUREDROP <= MaxLiquidPressureDrop))
             return B{B::LiquidPressureDrop, p.r_FLUIDPRESSUREDROP, MaxLiquidPressureDrop};
+    } else if (!(p.r_FLUIDPRESSUREDROP <= MaxRefrigerantPressureDrop)) {
+        return B{B::RefrigerantPressureDrop, p.r_FLUIDPRESSUREDROP, MaxRefrigerantPressureDrop};
     }
     return std::nullopt;
 }

@@ -164,6 +164,19 @@ inline constexpr double MaxFaceVelocity = 6.0;         // m/s of air over the fi
 inline constexpr double MaxAirPressureDrop = 5000.0;   // Pa
 inline constexpr double MaxLiquidVelocity = 10.0;      // m/s in the tubes (heating, cooling)
 inline constexpr double MaxLiquidPressureDrop = 1.0e6; // Pa (heating, cooling)
+// A direct-expansion coil (condensing, evaporating): its circuits are sized for a drop of a
+// few K of saturation temperature; 300 kPa shifts the saturation in the tubes by 5 K (R410A
+// condensing at 45 °C) to 12 K (R410A evaporating at 5 °C, R134a condensing at 40 °C), beyond
+// which a rating at one evaporating or condensing temperature no longer describes the coil.
+// The catalogues' DX coils at up to 2,3 m/s rate below 270 kPa with air from -20 to 30 °C
+// against 30 to 60 °C condensing, below 100 kPa with air from 20 to 35 °C against 5 to 15 °C
+// evaporating; 40 °C air over R507A evaporating at 0 °C (350 kPa) is refused.
+inline constexpr double MaxRefrigerantPressureDrop = 3.0e5; // Pa
+// The air a coil form's duty takes (°C), at its inlet and at a fixed outlet: the outdoor air of
+// a European winter down to -40 °C, mixed or warmed air up to 60 °C. The coil library takes
+// -100 to 120 °C, which no unit's air reaches.
+inline constexpr double MinAirTemperature = -40.0;
+inline constexpr double MaxAirTemperature = 60.0;
 
 // The temperature glide (K) of refrigerant code `fluid` condensing at t °C, rounded up to
 // 0,01 K, the figure the form names; 0 for a pure refrigerant or azeotrope and without the
@@ -181,7 +194,7 @@ double FaceAirflowLimit(const ParametresDllv5& p);
 long long AirflowLimitShown(double limitM3h, bool ls);
 // A result of a rating beyond what a coil runs at.
 struct BeyondCoil {
-    enum Quantity { AirVelocity, AirPressureDrop, LiquidVelocity, LiquidPressureDrop };
+    enum Quantity { AirVelocity, AirPressureDrop, LiquidVelocity, LiquidPressureDrop, RefrigerantPressureDrop };
     Quantity quantity = AirVelocity;
     double value = 0, bound = 0; // in m/s or Pa
 };

@@ -352,8 +352,8 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
 
 void TFrm_HRzBA_batteries::installNumberRules()
 {
-    // Each number field takes the range the coil library accepts for it (or the special coil's
-    // own), checked when the field is left: a refused text is answered once, naming the field,
+    // Each number field takes the range the coil library accepts for it (the air temperatures
+    // the range a unit's air has; the special coil's own), checked when the field is left: a refused text is answered once, naming the field,
     // and the last one comes back. The duty's order (inlet and outlet) is checked at Calculate.
     // Installed after the form's own filters, so that the check runs before a default fills an
     // empty field.
@@ -367,11 +367,11 @@ void TFrm_HRzBA_batteries::installNumberRules()
         {Edit3, {0, 100, 2, true}},
         {Edit32, {1, most, 2, true}},
         {Edit32LS, {1, most / 3.6, 2, true}},
-        {Edit4, {-100, 120, 2, true}},
+        {Edit4, {MinAirTemperature, MaxAirTemperature, 2, true}},
         {Edit5, {0, 100, 2, true}},
         {Edit6, {-100, 120, 2, true}},
         {Edit7, {-100, 120, 2, true}},
-        {Edit95, {-100, 120, 2, true}},
+        {Edit95, {MinAirTemperature, MaxAirTemperature, 2, true}},
         {Edit41, {0, 9999, 0, false}},
         {Edit42, {0, 1e6, 2, false}},
         {Edit43, {0, 0.01, 6, false}},
@@ -1163,7 +1163,8 @@ QString TFrm_HRzBA_batteries::beyondMessage(const QString& field, const BeyondCo
     static const Shown shown[] = {{TxtBeyondAirVelocity, 1, 2, " m/s"},
                                   {TxtBeyondAirPressureDrop, 1, 0, " Pa"},
                                   {TxtBeyondLiquidVelocity, 1, 2, " m/s"},
-                                  {TxtBeyondLiquidPressureDrop, 0.001, 0, " kPa"}};
+                                  {TxtBeyondLiquidPressureDrop, 0.001, 0, " kPa"},
+                                  {TxtBeyondRefrigerantPressureDrop, 0.001, 0, " kPa"}};
     const Shown& q = shown[b.quantity];
     const QString unit = QString::fromUtf8(q.unit);
     return tdm1()
@@ -1236,10 +1237,12 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
     if (m_last.beyond) {
         // A rating beyond what a coil runs at is not shown: the message names the field that
         // leads to it (the airflow for the air side; for the liquid's flow the duty field typed
-        // last, or the fluid outlet that sets the flow when none was typed since the last rating).
+        // last, or the fluid outlet that sets the flow when none was typed since the last rating;
+        // for the refrigerant's the duty field typed last, or the airflow that sets its flow).
         const BeyondCoil& b = *m_last.beyond;
         const bool air = b.quantity == BeyondCoil::AirVelocity || b.quantity == BeyondCoil::AirPressureDrop;
-        const QString field = air || IsDirectExpansion(mode()) ? airflowField() : typedField(QStringLiteral("Edit7"));
+        const QString field = air ? airflowField()
+                                  : typedField(IsDirectExpansion(mode()) ? airflowField() : QStringLiteral("Edit7"));
         refuse(field, beyondMessage(field, b));
         return false;
     }

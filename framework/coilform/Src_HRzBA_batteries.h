@@ -45,13 +45,14 @@ inline constexpr const char* TxtDutyLimit = "txt9214";     // %2 the largest val
 inline constexpr const char* TxtDutyRefused = "txt9215";   // %2 the library's code
 inline constexpr const char* TxtDutyFreezing = "txt9216";
 inline constexpr const char* TxtDutyRefrigerant = "txt9217";
-// A rating beyond what a coil runs at; %1 the field's caption, %2 the quantity (one of the four
+// A rating beyond what a coil runs at; %1 the field's caption, %2 the quantity (one of the five
 // below), %3 the rating's figure, %4 the most a coil takes, both with their units.
 inline constexpr const char* TxtBeyondCoil = "txt9540";
 inline constexpr const char* TxtBeyondAirVelocity = "txt9541";
 inline constexpr const char* TxtBeyondAirPressureDrop = "txt9542";
 inline constexpr const char* TxtBeyondLiquidVelocity = "txt9543";
 inline constexpr const char* TxtBeyondLiquidPressureDrop = "txt9544";
+inline constexpr const char* TxtBeyondRefrigerantPressureDrop = "txt9580";
 // No rating at the duty (the library's 1002); %1 the caption of the duty field typed last.
 inline constexpr const char* TxtUnratedDuty = "txt9571";
 inline constexpr const char* TxtUnratedEvaporator = "txt9572"; // the refrigerant's pressure drop the cause

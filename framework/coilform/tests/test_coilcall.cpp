@@ -391,7 +391,14 @@ TEST(CoilCall, AResultBeyondWhatACoilRunsAtIsNoSuccess)
         {"a user liquid at 4e11 m/s", 1, 2, 100, 4e11, 50000, B::LiquidVelocity},
         {"10 065 kPa on the water side", 2, 2, 100, 3, 10065000, B::LiquidPressureDrop},
         {"every figure at its bound", 1, 6.0, 5000, 10, 1e6, std::nullopt},
-        {"an evaporator's refrigerant drop is the refrigerant's", 4, 3, 200, 25, 2e6, std::nullopt},
+        // a refrigerant's drop is held to what a DX coil is circuited for, not to a liquid's;
+        // the library gives no refrigerant velocity to hold
+        {"the condenser's 1212,58 kPa", 3, 1.2, 60, 0, 1212580, B::RefrigerantPressureDrop},
+        {"an evaporator's 300,01 kPa", 4, 2.5, 150, 0, 300010, B::RefrigerantPressureDrop},
+        {"an evaporator's 2000 kPa", 4, 3, 200, 25, 2e6, B::RefrigerantPressureDrop},
+        {"a condenser's 300 kPa, its bound", 3, 2, 100, 0, 3e5, std::nullopt},
+        {"an evaporator's 20 kPa at 25 m/s", 4, 3, 200, 25, 2e4, std::nullopt},
+        {"a liquid's 600 kPa is a liquid's", 2, 2, 100, 3, 6e5, std::nullopt},
     };
     for (const Case& c : cases) {
         RecordingCoilLibrary lib;
@@ -438,4 +445,51 @@ TEST(CoilCall, AResultBeyondWhatACoilRunsAtIsNoSuccess)
     EXPECT_EQ(p.r_FLUIDVELOCITY, 0.7);
     EXPECT_EQ(p.r_FLUIDPRESSUREDROP, 9000);
     EXPECT_EQ(FieldOfLibraryCode(1045, 1, "Edit32LS"), "Edit32LS");
+}
+
+// The air a coil form's duty takes is the air a unit's coil meets, -40 to 60 °C at the inlet
+// and at a fixed outlet, in every application (the library itself takes -100 to 120 °C); the
+// refusal names the field and the range.
+TEST(CoilCall, TheAirTemperaturesAreThoseOfAUnitsAir)
+{
+    struct Case {
+        int mode;
+        const char* airIn;
+        const char* airOut; // a fixed outlet (water coils), empty: none
+        const char* field;  // refused field, empty: taken
+    };
+    const Case cases[] = {
+        {1, "-40", "", ""}, {1, "-40,01", "", "Edit4"}, {1, "-100", "", "Edit4"}, {1, "-10", "60", ""},
+        {1, "-10", "60,01", "Edit95"}, {2, "60", "", ""}, {2, "60,01", "", "Edit4"}, {2, "120", "", "Edit4"},
+        {2, "30", "-40,01", "Edit95"}, {3, "-40", "", ""}, {3, "-40,1", "", "Edit4"}, {3, "-100", "", "Edit4"},
+        {4, "60", "", ""}, {4, "60,1", "", "Edit4"}, {4, "120", "", "Edit4"},
+    };
+    for (const Case& k : cases) {
+        const QString what = QStringLiteral("mode %1, air %2 / %3").arg(k.mode).arg(k.airIn, k.airOut);
+        ParametresDllv5 p;
+        p.mode = k.mode;
+        CoilConditions c = heatingConditions();
+        c.fluidItem = k.mode <= 2 ? 0 : 7; // water, R410A
+        c.tAirIn = k.airIn;
+        c.tAirOutFixed = k.airOut;
+        if (k.mode == 2) {
+            c.tFluidIn = "7";
+            c.tFluidOut = "12";
+        } else if (k.mode == 3) {
+            c.tFluidIn = "40";
+        } else if (k.mode == 4) {
+            c.tFluidIn = "5";
+        }
+        ReadConditions(p, c);
+        const auto problem = CheckDuty(p, c, k.mode <= 2 ? HeatingFluids()[0] : Refrigerants()[7], "Edit32");
+        if (!*k.field) {
+            EXPECT_FALSE(problem.has_value()) << qPrintable(what) << " " << qPrintable(problem ? problem->field : QString());
+            continue;
+        }
+        ASSERT_TRUE(problem.has_value()) << qPrintable(what);
+        EXPECT_EQ(problem->field, QString::fromLatin1(k.field)) << qPrintable(what);
+        EXPECT_EQ(problem->rule, DutyProblem::Range) << qPrintable(what);
+        EXPECT_EQ(problem->lo, -40) << qPrintable(what);
+        EXPECT_EQ(problem->hi, 60) << qPrintable(what);
+    }
 }

@@ -664,6 +664,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9541', 'la velocidad d
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9542', 'la pérdida de carga del aire');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9543', 'la velocidad del fluido');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9544', 'la pérdida de carga del fluido');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9580', 'la pérdida de carga del refrigerante');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9930', 'Agua');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9931', 'Aire de entrada');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9567', 'T° salida del líquido');

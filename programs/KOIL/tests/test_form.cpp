@@ -467,15 +467,34 @@ TEST(KoilCall, AnImpossibleDutyNamesItsFieldAndIsNeverCalculated)
          range([](F& f) { return f.Label5; }, "0", "100"), [](F& f) { return f.Edit5; }},
         {"humidity 2147483647", 1, type([](F& f) { return f.Edit5; }, "2147483647"),
          range([](F& f) { return f.Label5; }, "0", "100"), [](F& f) { return f.Edit5; }},
+        // the air a unit's coil meets, -40 to 60 °C, not the library's -100 to 120 °C
         {"air at 200 °C", 0, type([](F& f) { return f.Edit4; }, "200"),
-         range([](F& f) { return f.Label4; }, "-100", "120"), [](F& f) { return f.Edit4; }},
+         range([](F& f) { return f.Label4; }, "-40", "60"), [](F& f) { return f.Edit4; }},
+        {"air at -40,5 °C to be heated", 0, type([](F& f) { return f.Edit4; }, "-40,5"),
+         range([](F& f) { return f.Label4; }, "-40", "60"), [](F& f) { return f.Edit4; }},
+        {"air at -100 °C to condense against", 2, type([](F& f) { return f.Edit4; }, "-100"),
+         range([](F& f) { return f.Label4; }, "-40", "60"), [](F& f) { return f.Edit4; }},
+        {"air at 60,5 °C to be cooled", 1, type([](F& f) { return f.Edit4; }, "60,5"),
+         range([](F& f) { return f.Label4; }, "-40", "60"), [](F& f) { return f.Edit4; }},
+        {"air at 61 °C to evaporate against", 3, type([](F& f) { return f.Edit4; }, "61"),
+         range([](F& f) { return f.Label4; }, "-40", "60"), [](F& f) { return f.Edit4; }},
+        {"heated air to leave at 60,5 °C", 0, type([](F& f) { return f.Edit95; }, "60,5"),
+         range([](F& f) { return f.Label95; }, "-40", "60"), [](F& f) { return f.Edit95; }},
+        {"cooled air to leave at -40,5 °C", 1, type([](F& f) { return f.Edit95; }, "-40,5"),
+         range([](F& f) { return f.Label95; }, "-40", "60"), [](F& f) { return f.Edit95; }},
         {"altitude 8000 m", 0, type([](F& f) { return f.Edit33; }, "8000"),
          range([](F& f) { return f.Label33; }, "-500", "7000"), [](F& f) { return f.Edit33; }},
         {"heating water that warms up", 0, type([](F& f) { return f.Edit7; }, "90"),
          order("txt9212", [](F& f) { return f.Label7; }, [](F& f) { return f.Label6; }), [](F& f) { return f.Edit7; }},
         {"heating water colder than the air", 0, type([](F& f) { return f.Edit6; }, "-20"),
          order("txt9211", [](F& f) { return f.Label6; }, [](F& f) { return f.Label4; }), [](F& f) { return f.Edit6; }},
-        {"heated air above the water", 0, type([](F& f) { return f.Edit95; }, "85"),
+        {"heated air above the water", 0,
+         [](F& f) {
+             for (auto [e, t] : {std::pair{f.Edit6, "55"}, std::pair{f.Edit7, "45"}, std::pair{f.Edit95, "58"}}) {
+                 e->clear();
+                 typeKeys(e, QString::fromLatin1(t));
+             }
+         },
          order("txt9212", [](F& f) { return f.Label95; }, [](F& f) { return f.Label6; }), [](F& f) { return f.Edit95; }},
         {"heated air colder than it came", 0, type([](F& f) { return f.Edit95; }, "-20"),
          order("txt9211", [](F& f) { return f.Label95; }, [](F& f) { return f.Label4; }), [](F& f) { return f.Edit95; }},
@@ -494,9 +513,9 @@ TEST(KoilCall, AnImpossibleDutyNamesItsFieldAndIsNeverCalculated)
         {"evaporating above the hidden condensing temperature", 3,
          [](F& f) {
              f.Edit4->clear();
-             typeKeys(f.Edit4, QStringLiteral("70"));
+             typeKeys(f.Edit4, QStringLiteral("60"));
              f.Edit6->clear();
-             typeKeys(f.Edit6, QStringLiteral("55"));
+             typeKeys(f.Edit6, QStringLiteral("52"));
          },
          [](Armed& a) {
              return a.text("txt9212").arg(captionOf(a.f().Label6), a.text("txt9566").arg(QStringLiteral("50")));

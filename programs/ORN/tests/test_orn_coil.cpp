@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +74,15 @@ bool withCoilForm(kv::TFrm_Main& f, int j, std::function<void(orn::TFrm_detail_b
     }, &f);
     f.panelS1Click(j);
     return seen;
+}
+
+// The application's item clicked, then the air inlet, its humidity and the fluid inlet (or
+// condensing / evaporating temperature) typed.
+void typeDuty(orn::TFrm_detail_batteries& c, int item, const char* airIn, const char* humidity, const char* fluidIn) {
+    c.wwRadioGroup1->clickItem(item);
+    type(c.Edit4, airIn);
+    type(c.Edit5, humidity);
+    type(c.Edit6, fluidIn);
 }
 
 void calculate(orn::TFrm_detail_batteries& c) {
@@ -516,10 +526,7 @@ TEST(OrnCoilForm, CondensingRestoreCalculatesAtOnce) {
     auto& S = pr.S();
     const int j = coilLine(S, "-4+");
     ASSERT_TRUE(withCoilForm(f, j, [&](orn::TFrm_detail_batteries& c) {
-        c.wwRadioGroup1->clickItem(2);
-        type(c.Edit4, "-5");
-        type(c.Edit5, "90");
-        type(c.Edit6, "40");
+        typeDuty(c, 2, "-5", "90", "40");
         calculate(c);
         ASSERT_TRUE(c.PanelResultat->isVisibleTo(&c));
     }));
@@ -569,5 +576,89 @@ TEST(OrnCoilForm, AnAirflowAboveTheRangesLargestIsRefused) {
     }));
     EXPECT_TRUE(lib.calls.empty());
     EXPECT_TRUE(S.Batteries[size_t(j)].NVapplication.isEmpty());
+    kv::composer::NouveauGroupe(S);
+}
+
+// The condensing coil held to the air a unit's coil meets: -100 °C typed in the air inlet is
+// refused as the field is left, naming the field and the range, and never calculated; the
+// coldest air it takes is calculated with a refrigerant drop a DX coil is circuited for.
+TEST(OrnCoilForm, ACondenserTakesOnlyTheAirOfAUnit) {
+    Program pr;
+    if (!useRealLibrary()) GTEST_SKIP() << "this build has no coil library";
+    kv::TFrm_Main& f = unit(pr, {"450021"});
+    auto& S = pr.S();
+    const int j = coilLine(S, "-4+");
+    ASSERT_TRUE(withCoilForm(f, j, [&](orn::TFrm_detail_batteries& c) {
+        typeDuty(c, 2, "25", "50", "45");
+        calculate(c);
+        ASSERT_TRUE(c.PanelResultat->isVisibleTo(&c));
+        const qsizetype seen = pr.dialogs.seen.size();
+        type(c.Edit4, "-100");
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(c.Edit4, &out);
+        ASSERT_EQ(pr.dialogs.seen.size(), seen + 1);
+        const QString said = pr.dialogs.seen.value(seen);
+        EXPECT_TRUE(said.startsWith(c.Label4->text().trimmed().remove(QRegularExpression(" *:$")))) << said.toStdString();
+        EXPECT_TRUE(said.contains("-40") && said.contains("60")) << said.toStdString();
+        EXPECT_NE(c.Edit4->text(), "-100");
+        EXPECT_FALSE(c.PanelResultat->isVisibleTo(&c));
+        QApplication::processEvents();
+        type(c.Edit4, "-40");
+        calculate(c);
+        ASSERT_TRUE(c.PanelResultat->isVisibleTo(&c)) << pr.dialogs.seen.join(" / ").toStdString();
+        EXPECT_EQ(pr.dialogs.seen.size(), seen + 1);
+        const double drop = num(c.L["Label85b"]->text());
+        EXPECT_GT(drop, 0);
+        EXPECT_LE(drop, 300);
+        EXPECT_EQ(num(c.L["Label77b"]->text().section('/', 0, 0)), -40);
+    }));
+    kv::composer::NouveauGroupe(S);
+}
+
+// A rating of a DX coil whose refrigerant drop is beyond what a DX coil is circuited for (the
+// bad-input check's 1212,58 kPa in condensing, 301 kPa in evaporating) is not shown: one
+// message names the quantity, the figure and the bound, and nothing is stored; 300 kPa is shown.
+TEST(OrnCoilForm, ARefrigerantDropBeyondADxCoilsIsNotShown) {
+    Program pr;
+    kv::test::RecordingCoilLibrary lib;
+    kv::TFrm_Main& f = unit(pr, {"450021", "450024"});
+    auto& S = pr.S();
+    struct Case {
+        const char* ending;
+        int item;
+        double drop; // Pa
+        bool shown;
+    };
+    for (const Case k : {Case{"-4+", 2, 1212580, false}, Case{"DX-", 3, 301000, false}, Case{"DX-", 3, 300000, true}}) {
+        SCOPED_TRACE(k.drop);
+        auto standard = lib.results;
+        lib.results = [&, standard](kv::ParametresDllv5& r) {
+            standard(r);
+            r.r_FLUIDVELOCITY = 0;
+            r.r_FLUIDPRESSUREDROP = k.drop;
+        };
+        const int j = coilLine(S, k.ending);
+        const qsizetype seen = pr.dialogs.seen.size();
+        ASSERT_TRUE(withCoilForm(f, j, [&](orn::TFrm_detail_batteries& c) {
+            typeDuty(c, k.item, k.item == 2 ? "25" : "30", "50", k.item == 2 ? "45" : "5");
+            calculate(c);
+            EXPECT_EQ(c.PanelResultat->isVisibleTo(&c), k.shown);
+            if (k.shown) {
+                EXPECT_EQ(num(c.L["Label85b"]->text()), 300);
+                return;
+            }
+            ASSERT_EQ(pr.dialogs.seen.size(), seen + 1);
+            const QString said = pr.dialogs.seen.value(seen);
+            EXPECT_NE(pr.dm().Text("txt9580"), "txt9580");
+            // named by the duty field typed last, the one that led there
+            EXPECT_TRUE(said.startsWith(c.Label6->text().trimmed().remove(QRegularExpression(" *:$")) + ":"))
+                << said.toStdString();
+            EXPECT_TRUE(said.contains(pr.dm().Text("txt9580"))) << said.toStdString();
+            EXPECT_TRUE(said.contains(kv::floatToStrPrice(k.drop / 1000, 8, 0) + " kPa")) << said.toStdString();
+            EXPECT_TRUE(said.contains(" 300 kPa")) << said.toStdString();
+        }));
+        EXPECT_EQ(S.Batteries[size_t(j)].NVapplication.isEmpty(), !k.shown);
+        lib.results = standard;
+    }
     kv::composer::NouveauGroupe(S);
 }

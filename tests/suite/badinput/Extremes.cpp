@@ -7,7 +7,7 @@
 // units' external coil form is opened from the configuration form's coil picture once for each
 // application of its coil panel. The results of each extreme are held against what a coil can
 // do: the air's face velocity from 0 to 6 m/s, an air-side pressure drop up to 5000 Pa, a
-// fluid's up to 1000 kPa, the air leaving between its inlet temperature and the fluid's (a
+// fluid's up to 1000 kPa (a refrigerant's up to 300 kPa), the air leaving between its inlet temperature and the fluid's (a
 // condenser's hot gas), a liquid leaving between its inlet and the air's, a condensed
 // refrigerant leaving below its condensing temperature and above the air's inlet, an
 // evaporated one above its evaporating temperature and below the air's inlet, a capacity above
@@ -351,6 +351,10 @@ void Typist::coilDutyExtremes(QWidget* form, const QString& fname, int app) {
             found(field, kase, at + QStringLiteral("an air-side pressure drop of '%1' Pa, not from 0 to 5000").arg(shownText("Label79b")));
         if (label("Label85b") && label("Label85b")->isVisible() && (fluidDrop.size() != 1 || fluidDrop[0] < 0 || fluidDrop[0] > 1000))
             found(field, kase, at + QStringLiteral("a fluid-side pressure drop of '%1' kPa, not from 0 to 1000").arg(shownText("Label85b")));
+        // A refrigerant's drop beyond a few K of its saturation temperature: no DX coil is
+        // circuited for it (300 kPa shifts R410A evaporating at 5 °C by some 12 K).
+        if ((app == 2 || app == 3) && label("Label85b") && label("Label85b")->isVisible() && fluidDrop.size() == 1 && fluidDrop[0] > 300)
+            found(field, kase, at + QStringLiteral("a refrigerant pressure drop of '%1' kPa, above 300").arg(shownText("Label85b")));
         if (air.size() != 2 || fluid.empty()) {
             found(field, kase, at + QStringLiteral("the result shows no air temperatures in and out ('%1') or no fluid temperature ('%2')")
                                        .arg(shownText("Label77b"), shownText("Label86b")));

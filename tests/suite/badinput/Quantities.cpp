@@ -152,7 +152,7 @@ bool extractShown(QWidget* form, Quantity& q) {
 const std::vector<Row>& rows() {
     // Sources of the figures: the catalogue's largest unit of each range (its airflow and the
     // external pressure its fans reach), the coil library's input ranges (temperatures from
-    // -100 to 120 °C, humidity and concentrations in %), the price lists' amounts (twelve
+    // -100 to 120 °C, the air's from -40 to 60 °C; humidity and concentrations in %), the price lists' amounts (twelve
     // digits, the currency's two decimals) and the currency table (a rate up to 1000 and a
     // price coefficient up to 10, at which every price still shows whole).
     static const std::vector<Row> all = [] {
@@ -185,17 +185,18 @@ const std::vector<Row>& rows() {
         // microphone's distance (bounded by the room; emptied, the 3 m the calculation takes).
         add("", "Frm_Test_Room \\| GroupBox1/Panel3/Edit[123]", above(q("a side of the test room in m", 0, 100, -1, false)));
         add("", "Frm_Test_Room \\| GroupBox2/Edit4", emptied(boundAtCalculate(above(q("the microphone's distance in m", 0, 0, -1, true))), "3"));
-        // The coil form: the coil library's ranges; the airflow is bounded by the coil's face,
-        // refused at Calculate.
+        // The coil form: the coil library's ranges, but the air a unit's coil meets (outdoor air
+        // of a European winter down to -40 °C, warmed or mixed air up to 60 °C); the airflow is
+        // bounded by the coil's face, refused at Calculate.
         const char* coil = "Frm_(detail|HRzBA)_batteries \\| ";
         auto coilField = [&](const char* field, const Quantity& x) { add("", (QString::fromLatin1(coil) + QString::fromLatin1(field)).toUtf8().constData(), x); };
         coilField("Edit32$", boundAtCalculate(q("a coil's airflow in m³/h", 1, 0, 2, true)));
         coilField("Edit32LS$", boundAtCalculate(q("a coil's airflow in l/s", 1, 0, 2, true)));
-        coilField("Edit4$", q("the air inlet temperature in °C", -100, 120, 2, true));
+        coilField("Edit4$", q("the air inlet temperature in °C", -40, 60, 2, true));
         coilField("Edit5$", q("the air inlet's relative humidity in %", 0, 100, 2, true));
         coilField("Edit6$", q("the fluid inlet temperature in °C", -100, 120, 2, true));
         coilField("Edit7$", q("the fluid outlet temperature in °C", -100, 120, 2, true));
-        coilField("Edit95$", q("a fixed air outlet temperature in °C", -100, 120, 2, true));
+        coilField("Edit95$", q("a fixed air outlet temperature in °C", -40, 60, 2, true));
         add("KOIL", "Frm_(detail|HRzBA)_batteries \\| Edit33$", q("the site's altitude in m", 0, 7000, 1, true));
         coilField("Edit33$", q("the site's altitude in m", -500, 7000, 1, true));
         add("", "Frm_(detail|HRzBA)_batteries \\| Edit3$", q("a mixture's concentration in %", 0, 100, 2, true), {}, "", concentrationShown);

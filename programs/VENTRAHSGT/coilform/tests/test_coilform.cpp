@@ -957,3 +957,48 @@ TEST_F(CoilForm, ACondensersAirInletMustBeColderThanTheSubcooledLiquid)
         });
     }
 }
+
+// The air temperatures take the air a unit's coil meets, -40 to 60 °C, in every application
+// (the coil library itself takes -100 to 120 °C): a value just past either end is refused as
+// the field is left, naming the field and the range; at the coldest air a condenser takes and
+// the warmest an evaporator takes the coil is rated with a refrigerant drop a DX coil is
+// circuited for, or refused naming that drop, never shown beyond it.
+TEST_F(CoilForm, TheAirTemperaturesAreThoseOfAUnitsAirInEveryApplication)
+{
+    for (int app = 1; app <= 4; ++app) {
+        SCOPED_TRACE(app);
+        env.st().BatterieExterne = Mybatterie{};
+        open(app, [&](TFrm_HRzBA_batteries& f) {
+            QList<std::pair<QLineEdit*, QLabel*>> fields{{f.Edit4, f.Label4}};
+            if (app <= 2 && f.Edit95->isVisibleTo(&f))
+                fields.append({f.Edit95, f.Label95});
+            for (const auto& [edit, label] : fields)
+                for (const char* past : {"-40,01", "60,01", "-100", "120"}) {
+                    SCOPED_TRACE(edit->objectName().toStdString() + " " + past);
+                    env.messages.clear();
+                    typeAndLeave(edit, past);
+                    ASSERT_EQ(env.messages.size(), 1) << env.messages.join("|").toStdString();
+                    EXPECT_TRUE(env.messages[0].startsWith(caption(label))) << env.messages[0].toStdString();
+                    EXPECT_TRUE(env.messages[0].contains("-40") && env.messages[0].contains("60"))
+                        << env.messages[0].toStdString();
+                    EXPECT_NE(edit->text(), QString::fromLatin1(past));
+                    QApplication::processEvents();
+                }
+            if (app < 3)
+                return;
+            typeAndLeave(f.Edit6, app == 3 ? "45" : "5");
+            typeAndLeave(f.Edit4, app == 3 ? "-40" : "60");
+            QApplication::processEvents();
+            env.messages.clear();
+            pressCalculate(f);
+            if (f.PanelResultat->isVisibleTo(&f)) {
+                EXPECT_TRUE(env.messages.isEmpty()) << env.messages.join("|").toStdString();
+                EXPECT_GT(block().r_FLUIDPRESSUREDROP, 0);
+                EXPECT_LE(block().r_FLUIDPRESSUREDROP, MaxRefrigerantPressureDrop);
+            } else {
+                ASSERT_EQ(env.messages.size(), 1);
+                EXPECT_TRUE(env.messages[0].contains(env.dm().Text("txt9580"))) << env.messages[0].toStdString();
+            }
+        });
+    }
+}
