@@ -698,6 +698,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9109', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9110', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9932', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9592', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9300', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9301', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9302', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -851,6 +852,8 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9926', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9927', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9450', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9590', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9591', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9310', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9347', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9348', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1595,6 +1598,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9108', 'The CRM could 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9109', 'The CRM connection setting must not hold a password; keep it in the data source or enter it when asked.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Unknown document kind; the document was not archived:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9932', 'No program on this computer opens the address %1. You can select it here and copy it.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9592', 'No discount sheet for this customer.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9300', 'The document cannot be made: %1. Nothing was written; an earlier file of that name is unchanged.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9301', 'The document %1 cannot be written: %2');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9302', 'The article list %1 cannot be written: %2');
@@ -1748,6 +1752,8 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: "%2" is lo
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: this column cannot stay empty. The value before is kept.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Some stored values are not accepted by their column: %1. They are kept as they are until you type others; please correct them.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Every fan has its drawing.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9590', 'The field %1 must be filled in.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9591', 'The field %1 must be filled in. The row stays as you edited it until the field holds a value.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Counterflow plate heat exchanger');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Sound pressure details');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
@@ -2492,6 +2498,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9108', 'Le CRM n''a pa
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9109', 'Le paramètre de connexion au CRM ne doit pas contenir de mot de passe ; placez-le dans la source de données ou saisissez-le à la demande.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Type de document inconnu ; le document n''a pas été archivé :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9932', 'Aucun programme de cet ordinateur n''ouvre l''adresse %1. Vous pouvez la sélectionner ici et la copier.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9592', 'Pas de fiche de remise pour ce client.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9300', 'Le document ne peut pas être établi : %1. Rien n''a été écrit ; un fichier antérieur du même nom est inchangé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Le document %1 ne peut pas être écrit : %2');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9302', 'La liste d''articles %1 ne peut pas être écrite : %2');
@@ -2645,6 +2652,8 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1 : « %2 » 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1 : cette colonne ne peut pas rester vide. La valeur précédente est conservée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Des valeurs enregistrées ne sont pas acceptées par leur colonne : %1. Elles sont conservées telles quelles jusqu''à ce que vous en tapiez d''autres ; veuillez les corriger.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Tous les ventilateurs ont leur plan.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9590', 'Le champ %1 doit être rempli.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9591', 'Le champ %1 doit être rempli. La ligne reste telle que vous l''avez modifiée jusqu''à ce que le champ ait une valeur.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Échangeur à plaques à contre-courant');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Détail des pressions sonores');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Paramètres');
@@ -3389,6 +3398,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9108', 'Het CRM kon ni
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9109', 'De CRM-verbindingsinstelling mag geen wachtwoord bevatten; bewaar het in de gegevensbron of voer het in wanneer erom gevraagd wordt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Onbekend documenttype; het document is niet gearchiveerd:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9932', 'Geen programma op deze computer opent het adres %1. U kunt het hier selecteren en kopiëren.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9592', 'Geen kortingsblad voor deze klant.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9300', 'Het document kan niet worden opgemaakt: %1. Er is niets geschreven; een eerder bestand met dezelfde naam is ongewijzigd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Het document %1 kan niet worden geschreven: %2');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9302', 'De artikellijst %1 kan niet worden geschreven: %2');
@@ -3542,6 +3552,8 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: "%2" is la
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: deze kolom mag niet leeg blijven. De vorige waarde blijft behouden.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Sommige opgeslagen waarden worden door hun kolom niet aanvaard: %1. Ze blijven zoals ze zijn tot u andere typt; verbeter ze a.u.b.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Elke ventilator heeft zijn tekening.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9590', 'Het veld %1 moet ingevuld worden.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9591', 'Het veld %1 moet ingevuld worden. De rij blijft zoals u ze bewerkt hebt tot het veld een waarde heeft.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Tegenstroom-platenwarmtewisselaar');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Geluidsdrukdetails');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
@@ -4286,6 +4298,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9108', 'Das CRM konnte
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9109', 'Die CRM-Verbindungseinstellung darf kein Passwort enthalten; hinterlegen Sie es in der Datenquelle oder geben Sie es bei Nachfrage ein.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9110', 'Unbekannte Dokumentart; das Dokument wurde nicht archiviert:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9932', 'Kein Programm dieses Computers öffnet die Adresse %1. Sie können sie hier markieren und kopieren.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9592', 'Kein Rabattblatt für diesen Kunden.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9300', 'Das Dokument kann nicht erstellt werden: %1. Es wurde nichts geschrieben; eine frühere Datei gleichen Namens bleibt unverändert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9301', 'Das Dokument %1 kann nicht geschrieben werden: %2');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9302', 'Die Artikelliste %1 kann nicht geschrieben werden: %2');
@@ -4439,6 +4452,8 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: „%2“ i
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: diese Spalte darf nicht leer bleiben. Der vorige Wert bleibt erhalten.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Einige gespeicherte Werte werden von ihrer Spalte nicht angenommen: %1. Sie bleiben unverändert, bis Sie andere eingeben; bitte korrigieren Sie sie.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Jeder Ventilator hat seine Zeichnung.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9590', 'Das Feld %1 muss ausgefüllt werden.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9591', 'Das Feld %1 muss ausgefüllt werden. Die Zeile bleibt so, wie Sie sie bearbeitet haben, bis das Feld einen Wert hat.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Gegenstrom-Plattenwärmetauscher');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Schalldruckdetails');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameter');

@@ -27,7 +27,7 @@ std::optional<std::size_t> findContactByLastName(const std::vector<Contact>& con
 // What "POPUP" does with a customer's discount sheet "PopupPath" + "/" + DiscountTable.
 struct DiscountSheetAction {
     enum Kind {
-        NoSheet,         // show "Pas de popup pour ce client !"
+        NoSheet,         // say that the customer has no discount sheet
         OpenWithProgram, // start `program` with the sheet as its argument
         OpenWithDesktop, // open the sheet with the desktop's default application
     };

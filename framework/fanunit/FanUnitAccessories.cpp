@@ -47,8 +47,14 @@ OptionFilter CatalogueOptionFilter(const QString& programColumn, const FanUnitPr
         configuration = selection.ConfigCaisson;
     if (profile.optionsByEcModel && !ac)
         model = selection.TypeFan;
-    return CatalogueOptionFilter(programColumn, ac ? profile.optionFanEc : profile.optionFanAc, current, r.taille,
-                                 configuration, model);
+    OptionFilter f = CatalogueOptionFilter(programColumn, ac ? profile.optionFanEc : profile.optionFanAc, current,
+                                           r.taille, configuration, model);
+    if (!profile.spareFanCode.isEmpty()) {
+        f.text += QStringLiteral(" AND (CODE is null or CODE<>:sparefan or ID=:ebid)");
+        f.params.insert(QStringLiteral("sparefan"), profile.spareFanCode);
+        f.params.insert(QStringLiteral("ebid"), r.EBid);
+    }
+    return f;
 }
 
 void SizeAccessoryArrays(TDM1& dm, const OptionFilter& filter)

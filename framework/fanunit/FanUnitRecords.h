@@ -71,6 +71,10 @@ struct FanUnitProfile {
     QString optionFanAc = QStringLiteral("AC");
     bool optionsByConfiguration = false;
     bool optionsByEcModel = false;
+    // The option catalogue's CODE of the units' spare fans (empty: none): such a row is the
+    // spare fan of the unit whose fan maker's article code (EB) is its ID, and is offered to
+    // that unit only, not to the other units of its size and fan kind.
+    QString spareFanCode;
     bool detailCaptionTranslated = true;
     std::vector<QString> singleFanSizes;
     // The evaluation: the outlet section multiplied by the fan name's prefix (two inlets,

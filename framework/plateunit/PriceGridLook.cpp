@@ -30,9 +30,12 @@ public:
             p->setFont(f);
             const bool total = index.row() == index.model()->rowCount() - 1;
             p->setPen(total ? QColor(255, 0, 0) : QColor(102, 102, 102));
-            // a price in a smaller size rather than cut (the largest rates and coefficients)
+            // a price (the largest rates and coefficients) or a long designation in a smaller
+            // size rather than cut: a designation ends with the side or variant it is for
             if (index.column() == 2)
                 ui::drawTextFitted(p, option.rect.adjusted(0, 0, -1, 0), int(Qt::AlignRight | Qt::AlignVCenter), text + u' ');
+            else if (index.column() == 1)
+                ui::drawTextFitted(p, option.rect.adjusted(1, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter), text + u' ');
             else
                 p->drawText(option.rect.adjusted(1, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter), text + u' ');
         }

@@ -383,7 +383,7 @@ void TFrm_KVGsql::SpeedButton3Click()
     const crm::DiscountSheetAction a = crm::discountSheetAction(popupPath, sheet, excel);
     switch (a.kind) {
     case crm::DiscountSheetAction::NoSheet:
-        message(QStringLiteral("Pas de popup pour ce client !"));
+        message(dm().Text(QStringLiteral("txt9592")));
         break;
     case crm::DiscountSheetAction::OpenWithProgram:
         if (!ui().start(a.program, {a.sheet}))

@@ -43,6 +43,7 @@ fanunit::FanUnitProfile kevFanUnitProfile()
                    {QStringLiteral("KEV 600"), QStringLiteral("10")},
                    {QStringLiteral("KEV 710"), QStringLiteral("11")}};
     f.planDrawingChoices = {QStringLiteral("KEV"), QStringLiteral("EB")};
+    f.spareFanCode = QStringLiteral("EB");
     return f;
 }
 

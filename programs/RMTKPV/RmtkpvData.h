@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <stdexcept>
 
 namespace kv {
 
@@ -32,9 +33,17 @@ void ReadRmtkpvStartSettings(TDM1& dm);
 // The fields an edited fan row must fill, in the order they are checked.
 QStringList EcFanMandatoryFields();
 QStringList AcFanMandatoryFields();
-// Before the cursor leaves an edited or inserted row: one message per empty field, in
-// order; never stops the move. Browsing is not checked.
-void FanTableBeforeScroll(db::Table& table, const QStringList& fields);
+// Leaving an edited or inserted row whose field the edit emptied (filled in the stored row,
+// or any empty field of a new row): the row is neither stored nor left. `field` is the first
+// such field in the checked order, what() the message to show.
+struct FanRowIncomplete : std::runtime_error {
+    FanRowIncomplete(const QString& field, const QString& message);
+    QString field;
+};
+// Before the cursor leaves an edited or inserted row: throws FanRowIncomplete for a field the
+// edit emptied; otherwise one warning per field that was empty before the edit, in order
+// (the row is then stored and left). Browsing is not checked.
+void FanTableBeforeScroll(TDM1& dm, db::Table& table, const QStringList& fields);
 
 // A document begins on the kit: its JPEG quality and picture resolution from
 // "RMTKPV Serie\PDF" (75 and 200 when missing).

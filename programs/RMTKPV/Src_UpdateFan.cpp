@@ -87,26 +87,43 @@ std::vector<LaboColumn> laboColumns(bool ac)
     return c;
 }
 
-// Stores the table's pending row (an edit or a new row): the table's row check runs first (its
-// warnings never stop the store); a refused store is said and the row stays pending.
-void storePending(db::Table& table, QWidget* owner)
+// Stores the table's pending row (an edit or a new row) after the table's row check. A row
+// whose needed field the edit emptied is not stored: said, and the grid (when given) stays on
+// the row with that field's cell current and the focus, for the user to complete it. A refused
+// store is said and the row stays pending. False: the row is still pending.
+bool storePending(db::Table& table, QWidget* owner, KvDBGrid* grid = nullptr, LanguageGridModel* model = nullptr)
 {
     if (!table.active() || table.state() == db::Table::State::Browse)
-        return;
+        return true;
     try {
         if (table.beforeScroll)
             table.beforeScroll(table);
         table.post();
+        return true;
+    } catch (const FanRowIncomplete& e) {
+        ui::messageDlg(owner, QString::fromStdString(e.what()));
+        if (grid && model) {
+            const int row = model->currentRow(), column = model->fieldColumn(e.field);
+            if (row >= 0 && column >= 0) {
+                const QModelIndex cell = model->index(row, column);
+                grid->setCurrentIndex(cell);
+                grid->scrollTo(cell);
+                // The keyboard back on the form, at the field to fill.
+                grid->window()->activateWindow();
+                grid->setFocus(Qt::OtherFocusReason);
+            }
+        }
     } catch (const std::exception& e) {
         ui::messageDlg(owner, QString::fromUtf8(e.what()));
     }
+    return false;
 }
 
 // The grid's open cell editor handed to the table, then its pending row stored.
-void storeGrid(KvDBGrid* grid, db::Table& table, QWidget* owner)
+bool storeGrid(KvDBGrid* grid, db::Table& table, QWidget* owner)
 {
     grid->commitEdit();
-    storePending(table, owner);
+    return storePending(table, owner, grid, qobject_cast<LanguageGridModel*>(grid->model()));
 }
 
 // The grids' model: a typed cell is checked against its column before it reaches the table's
@@ -213,12 +230,7 @@ LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, TDM1& dm, bool
     auto* model = new MaintenanceGridModel(table, dm, ad, owner, grid);
     model->keyColumns = 0;
     model->columnOrder = columns;
-    model->postPending = [&table] {
-        if (table.beforeScroll)
-            table.beforeScroll(table);
-        table.post();
-        return true;
-    };
+    model->postPending = [&table, grid, model, owner] { return storePending(table, owner, grid, model); };
     model->onError = [owner](const QString& e) { ui::messageDlg(owner, e); };
     auto* delegate = new MaintenanceCellDelegate(grid);
     grid->setItemDelegate(delegate);
@@ -241,7 +253,9 @@ LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, TDM1& dm, bool
                          const int row = now.row(), column = now.column();
                          QTimer::singleShot(0, owner, [grid, model, &table, owner, row, column] {
                              if (table.state() != db::Table::State::Browse && model->currentRow() != row) {
-                                 storePending(table, owner);
+                                 // A row left incomplete keeps the grid on it.
+                                 if (!storePending(table, owner, grid, model))
+                                     return;
                                  if (row >= 0 && row < model->rowCount())
                                      grid->setCurrentIndex(model->index(row, std::max(0, column)));
                              }
@@ -485,8 +499,9 @@ void UpdateFanForm::FormClose()
 
 void UpdateFanForm::done(int r)
 {
-    if (fanModel)
-        storeGrid(DBGrid2, fans(), this);
+    // A row left incomplete keeps the form open on it.
+    if (fanModel && !storeGrid(DBGrid2, fans(), this))
+        return;
     FormClose();
     ProgramForm::done(r);
 }
@@ -500,17 +515,9 @@ void UpdateFanForm::BitBtn1Click()
         return;
     }
     db::Table& t = fans();
-    if (t.state() != db::Table::State::Browse) {
-        // The grid's pending edit is stored first.
-        if (t.beforeScroll)
-            t.beforeScroll(t);
-        try {
-            t.post();
-        } catch (const std::exception& e) {
-            ui::messageDlg(this, QString::fromUtf8(e.what()));
-            return;
-        }
-    }
+    // The grid's pending edit is stored first.
+    if (!storePending(t, this, fanModel ? DBGrid2 : nullptr, fanModel))
+        return;
     QStringList cut;
     QString error;
     if (!ImportLaboTest(t, m_tests[size_t(row)], m_ac, cut, error)) {

@@ -362,10 +362,12 @@ kv::OptionsProfile TFrm_Main::optionsProfile() {
     kv::OptionsProfile p = kv::CatalogueConfigForm::optionsProfile();
     // An option price that does not read is listed on request and named once; the list goes on.
     p.unreadablePriceKey = QStringLiteral("txt9880");
-    // 370005 goes with the unit beside a hot-water post-heater or a coil application that heats.
+    // 370005 goes with the unit beside a hot-water post-heater or an external coil section whose
+    // application heats; the application group keeps its item while the section is not chosen,
+    // and a unit without a water coil takes no valve kit.
     p.coilApplications = [this] {
-        return valveKitWithUnit(wwRadioGroup8->itemIndex(), wwRadioGroupBAC->itemIndex()) ? QStringList{"HEATING"}
-                                                                                             : QStringList{};
+        const int application = wwCheckBox1->isChecked() ? wwRadioGroupBAC->itemIndex() : -1;
+        return valveKitWithUnit(wwRadioGroup8->itemIndex(), application) ? QStringList{"HEATING"} : QStringList{};
     };
     return p;
 }

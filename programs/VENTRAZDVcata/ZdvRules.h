@@ -174,8 +174,8 @@ struct PostHeatingByAntifreeze {
     int select = -1;
 };
 PostHeatingByAntifreeze postHeatingByAntifreeze(int antifreeze, int postHeating, bool heater230);
-// Option 370005 goes with the unit when the post-heating is hot water or the coil application
-// can heat (0, 1, 3, 5, 6).
+// Option 370005 goes with the unit when the post-heating is hot water or the external coil
+// section's application can heat (0, 1, 3, 5, 6); -1: no external coil section.
 bool valveKitWithUnit(int postHeating, int coilApplication);
 
 // The fire-bypass page of the documents. An airflow of the FireBypass row as printed: the

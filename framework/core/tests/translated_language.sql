@@ -687,6 +687,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9108', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9109', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9110', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9932', '');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9592', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9300', 'No se puede generar el documento: %1. No se ha escrito nada; un archivo anterior con el mismo nombre no cambia.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9301', 'No se puede escribir el documento %1: %2');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9302', 'No se puede escribir la lista de artículos %1: %2');
@@ -840,6 +841,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9925', '%1: «%2» sup
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: esta columna no puede quedar vacía. Se conserva el valor anterior.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Algunos valores guardados no son aceptados por su columna: %1. Se conservan tal cual hasta que escriba otros; corríjalos, por favor.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Cada ventilador tiene su plano.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9590', 'El campo %1 debe rellenarse.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9591', 'El campo %1 debe rellenarse. La fila queda tal como la editó hasta que el campo tenga un valor.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Intercambiador de placas a contracorriente');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Detalle de las presiones sonoras');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parámetros');

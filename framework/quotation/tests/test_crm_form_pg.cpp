@@ -514,10 +514,31 @@ TEST_F(CrmForm, DiscountSheetOfTheCustomer)
               (QStringList{QStringLiteral("/bin/true"), QDir(sheets.path()).filePath(QStringLiteral("zephyr.xlsx"))}));
     pick(f->JvDBLookupCombo1, QStringLiteral("Aérotech"));
     QTest::mouseClick(f->SpeedButton3, Qt::LeftButton);
-    EXPECT_EQ(answers.messages, QStringList{QStringLiteral("Pas de popup pour ce client !")});
+    EXPECT_EQ(answers.messages, QStringList{QStringLiteral("No discount sheet for this customer.")});
     QTest::mouseClick(f->LabelURL1, Qt::LeftButton);
     ASSERT_EQ(answers.opened.size(), 1u);
     EXPECT_EQ(answers.opened[0].toString(), QStringLiteral("https://aerotech.example"));
+}
+
+// A customer without a discount sheet is told so in the program's language.
+TEST_F(CrmForm, NoDiscountSheetIsSaidInTheUsersLanguage)
+{
+    struct Case {
+        int language;
+        const char* said;
+    };
+    for (const Case& c : {Case{3, "Geen kortingsblad voor deze klant."}, Case{4, "Kein Rabattblatt für diesen Kunden."},
+                          Case{2, "Pas de fiche de remise pour ce client."}}) {
+        SCOPED_TRACE(c.language);
+        program->settings().writeString(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), QString::number(c.language));
+        answers.messages.clear();
+        auto f = form();
+        ASSERT_TRUE(f);
+        pick(f->JvDBLookupCombo1, QStringLiteral("Aérotech"));
+        QTest::mouseClick(f->SpeedButton3, Qt::LeftButton);
+        EXPECT_EQ(answers.messages, QStringList{QString::fromUtf8(c.said)});
+        EXPECT_TRUE(answers.started.empty());
+    }
 }
 
 TEST_F(CrmForm, FailingArchiveDocumentKeepsTheFormOpen)

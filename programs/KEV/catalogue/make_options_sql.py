@@ -4,8 +4,9 @@
 
 The options form keeps a row for a unit when its FAN is not the other fan kind's, its AMP is
 at least the unit's current, its TAILLE is empty or the unit's size code and its TYPE empty.
-Its presets: 370004 (sizes other than 4), 370013 (size 4), 370005, the spare fan of the unit
-(the row of the unit's EB code: one per unit, for its size and fan kind) and the AR rows.
+A spare fan (CODE "EB") is kept only for the unit whose EB code is its ID. Its presets: 370004
+(sizes other than 4), 370013 (size 4), 370005, the spare fan of the unit (the row of the unit's
+EB code: one per unit, for its size and fan kind) and the AR rows.
 
 Usage: make_options_sql.py [repo]"""
 import os
@@ -51,8 +52,8 @@ OPTIONS = [
 
 def spare_fans():
     """The spare fan of every unit: its EB code, for the unit's size and its fan kind. The
-    options form offers a unit the spare fans of every unit of its size and fan kind, so each
-    text names the unit whose fan it is."""
+    program offers a unit only the spare fan whose ID is its own EB code (the row's CODE "EB"
+    marks it a spare fan); each text names the unit whose fan it is."""
     out = []
     for name, typ, _code, _pv, fan, *_rest in KEV_UNITS:
         eb = "E" + fan[1:]

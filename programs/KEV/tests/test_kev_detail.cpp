@@ -167,6 +167,26 @@ TEST(KevDetail, AcCandidateWithItsMotorTemperatureLimits)
     EXPECT_TRUE(k.messages.isEmpty()) << k.messages.join("\n").toStdString();
 }
 
+namespace {
+
+// The catalogue rows a filter keeps: each as "CODE ID", in the table's order.
+QStringList keptOptions(KevRun& k, const fanunit::OptionFilter& f)
+{
+    db::Table& t = *k.dm->TblListeOPTIONS1;
+    t.setFilter(f.text);
+    t.setFilterParams(f.params);
+    t.setFiltered(true);
+    t.open();
+    QStringList kept;
+    for (t.first(); !t.eof(); t.next())
+        kept << t.asString("CODE") + u' ' + t.asString("ID");
+    t.close();
+    t.setFiltered(false);
+    return kept;
+}
+
+} // namespace
+
 // The catalogue options that fit a candidate: the program column, the other fan type, the
 // current against AMP (bound as a number), the size and an empty TYPE.
 TEST(KevAccessories, CatalogueFilterKeepsTheFittingOptions)
@@ -190,16 +210,9 @@ TEST(KevAccessories, CatalogueFilterKeepsTheFittingOptions)
         fanunit::SizeAccessoryArrays(*k.dm, f);
         for (const auto& a : k.dm->S.MyAccessories)
             EXPECT_EQ(a.size(), c.ids.size()) << c.otherFan << " " << c.current << " " << c.taille;
-        db::Table& t = *k.dm->TblListeOPTIONS1;
-        t.setFilter(f.text);
-        t.setFilterParams(f.params);
-        t.setFiltered(true);
-        t.open();
         QStringList ids;
-        for (t.first(); !t.eof(); t.next())
-            ids << t.asString("ID");
-        t.close();
-        t.setFiltered(false);
+        for (const QString& o : keptOptions(k, f))
+            ids << o.section(u' ', 1);
         ids.sort();
         QStringList want = c.ids;
         want.sort();
@@ -209,6 +222,45 @@ TEST(KevAccessories, CatalogueFilterKeepsTheFittingOptions)
     k.dm->S.MyAccessories[0][0].id = "370004";
     fanunit::SizeAccessoryArrays(*k.dm, fanunit::CatalogueOptionFilter("KEV", "AC", "1,5", "7"));
     EXPECT_EQ(k.dm->S.MyAccessories[0][0].id, "370004");
+}
+
+// A unit is offered its own spare fan (the row of CODE "EB" whose ID is its fan maker's code),
+// not the spare fans of the other units of its size and fan kind; the arrays are sized so.
+TEST(KevAccessories, EachUnitIsOfferedItsOwnSpareFanOnly)
+{
+    KevRun k;
+    struct Case {
+        bool ac;
+        const char *taille, *ebid;
+        QStringList spares; // the spare-fan rows kept
+    };
+    const std::vector<Case> cases{
+        {false, "11", "EE7001", {"EE7001"}},
+        {false, "11", "EE7003", {"EE7003"}},
+        {false, "7", "EE4002", {"EE4002"}},
+        {true, "11", "EA7002", {"EA7002"}},
+        {false, "11", "", {}}, // no maker's code: no spare fan
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.taille) + " " + c.ebid);
+        fanunit::TECM_fans ec;
+        fanunit::ZOR_fans ac;
+        fanunit::FanCandidateBase& r = c.ac ? static_cast<fanunit::FanCandidateBase&>(ac) : ec;
+        ec.amp = QStringLiteral("1,5");
+        ac.amp_B = QStringLiteral("1,5");
+        r.taille = QString::fromLatin1(c.taille);
+        r.EBid = QString::fromLatin1(c.ebid);
+        const auto f = fanunit::CatalogueOptionFilter("KEV", fanunit::Program().profile, c.ac, r, fanunit::SelectionOf(*k.dm));
+        const QStringList kept = keptOptions(k, f);
+        QStringList spares;
+        for (const QString& o : kept)
+            if (o.startsWith("EB "))
+                spares << o.mid(3);
+        EXPECT_EQ(spares, c.spares);
+        fanunit::SizeAccessoryArrays(*k.dm, f);
+        for (const auto& a : k.dm->S.MyAccessories)
+            EXPECT_EQ(a.size(), kept.size());
+    }
 }
 
 TEST(KevAccessories, ChosenLinesSplitByBaseWithTheirTotals)

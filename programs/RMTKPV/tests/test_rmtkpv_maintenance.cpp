@@ -735,6 +735,73 @@ TEST(RmtkpvMaintenance, EditsAreStoredWhenTheRowIsLeftAndWhenTheFormCloses)
     }
 }
 
+TEST(RmtkpvMaintenance, AnEmptiedTypeKeepsTheGridOnItsRowUntilItIsTypedAndSaysSoInTheUsersLanguage)
+{
+    struct Case {
+        int language;
+        const char* said;
+    };
+    for (const Case& c :
+         {Case{1, "The field TYPEAD must be filled in. The row stays as you edited it until the field holds a value."},
+          Case{3, "Het veld TYPEAD moet ingevuld worden. De rij blijft zoals u ze bewerkt hebt tot het veld een waarde "
+                  "heeft."}}) {
+        SCOPED_TRACE(c.language);
+        Maintenance m;
+        m.run.dm->setLangueID(c.language);
+        m.run.dm->TblFAN_ECM1->open();
+        {
+            rmtkpv::TFrm_UpdateFan_ECM f(*m.run.dm);
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            f.activateWindow();
+            const int row = completeRow(f.fanModel, EcFanMandatoryFields());
+            const int other = row > 0 ? row - 1 : row + 1;
+            const int col = f.fanModel->fieldColumn("TYPEAD");
+            const QString code = f.fanModel->cell(row, f.fanModel->fieldColumn("CODEID")).toString();
+            const QString type = m.column("FAN_ECM", code, "TYPEAD").toString();
+            ASSERT_FALSE(type.isEmpty());
+            Answers answers;
+            EXPECT_EQ(typeInto(f.DBGrid2, row, col, ""), "");
+            EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(" / ").toStdString();
+            EXPECT_EQ(cellText(f.DBGrid2, row, col), "");
+            // The user clicks another row: told which field to fill, the grid stays on the
+            // row with that cell current and the keyboard, and nothing of the row is stored.
+            leaveRow(f.DBGrid2, other);
+            for (int i = 0; i < 400 && answers.seen.isEmpty(); ++i)
+                QTest::qWait(5);
+            for (int i = 0; i < 20; ++i)
+                QTest::qWait(5);
+            EXPECT_EQ(answers.seen, QStringList{QString::fromUtf8(c.said)});
+            EXPECT_EQ(f.DBGrid2->currentIndex(), f.fanModel->index(row, col));
+            // The form's keyboard goes to the grid (once the form is active again).
+            EXPECT_TRUE(f.focusWidget() == f.DBGrid2 || f.DBGrid2->isAncestorOf(f.focusWidget()));
+            EXPECT_EQ(m.run.dm->TblFAN_ECM1->recNo(), row);
+            EXPECT_EQ(cellText(f.DBGrid2, row, col), "");
+            EXPECT_EQ(m.column("FAN_ECM", code, "TYPEAD").toString(), type);
+            // Nor does the close box lose the edit: the form stays open on it.
+            answers.seen.clear();
+            f.close();
+            for (int i = 0; i < 400 && answers.seen.isEmpty(); ++i)
+                QTest::qWait(5);
+            EXPECT_EQ(answers.seen, QStringList{QString::fromUtf8(c.said)});
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(m.column("FAN_ECM", code, "TYPEAD").toString(), type);
+            // The type typed: the row is stored and the next click leaves it.
+            answers.seen.clear();
+            EXPECT_EQ(typeInto(f.DBGrid2, row, col, "AD-NEW"), "AD-NEW");
+            leaveRow(f.DBGrid2, other);
+            EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(" / ").toStdString();
+            EXPECT_EQ(f.DBGrid2->currentIndex().row(), other);
+            EXPECT_EQ(m.column("FAN_ECM", code, "TYPEAD").toString(), "AD-NEW");
+            f.close();
+            for (int i = 0; i < 20; ++i)
+                QTest::qWait(5);
+            EXPECT_FALSE(f.isVisible());
+        }
+        m.run.dm->TblFAN_ECM1->close();
+    }
+}
+
 TEST(RmtkpvMaintenance, StoredValuesTheirColumnRefusesAreSaidOnceWhenTheFormOpensAndKept)
 {
     struct Case {

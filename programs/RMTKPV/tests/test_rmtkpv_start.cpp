@@ -48,37 +48,120 @@ TEST(RmtkpvStart, AccessClassIsReadOnceAtStart)
     EXPECT_EQ(kv::Rmtkpv(*r.dm).AccesBMG, "B");
 }
 
-TEST(RmtkpvStart, EditedFanRowsWarnOfEmptyMandatoryFieldsAndStillMove)
-{
-    RmtkpvRun r;
-    Messages msgs;
-    db::Table& ac = *kv::Rmtkpv(*r.dm).TblFAN_AC1;
-    ac.open();
-    ASSERT_GE(ac.recordCount(), 2);
-    // Browsing is never checked.
-    ac.next();
-    ac.first();
-    EXPECT_TRUE(msgs.seen.isEmpty());
-    ac.edit();
-    ac.setValue("POLES", "");
-    ac.setValue("TYPEAD", "");
-    ac.next();
-    EXPECT_EQ(msgs.seen, QStringList({"Le champ TYPEAD doit être rempli", "Le champ POLES doit être rempli"}));
-    EXPECT_EQ(ac.recNo(), 1);
-    ac.first(); // the row stays as edited
-    EXPECT_EQ(ac.asString("POLES"), "");
-    ac.close();
+namespace {
 
-    msgs.seen.clear();
-    db::Table& ec = *r.dm->TblFAN_ECM1;
-    ec.open();
-    ec.append();
-    for (const char* f : {"TYPEAD", "MOTEUR", "BLADES", "SECT_H", "SECT_L", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN"})
-        ec.setValue(f, "1");
-    ec.first();
-    EXPECT_EQ(msgs.seen, QStringList({"Le champ GRAPHMAX doit être rempli"}));
-    EXPECT_EQ(EcFanMandatoryFields().size(), 9);
-    ec.close();
+QString storedText(TDM1& dm, const QString& table, const QString& code, const QString& column)
+{
+    const db::Rows r = dm.KalvorGroupSession.select(
+        TDM1::SharedDatabase, QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE CODEID = :c").arg(column, table),
+        {{QStringLiteral("c"), code}});
+    return r.rows.empty() ? QStringLiteral("<no row>") : r.rows[0][0].toString();
+}
+
+} // namespace
+
+TEST(RmtkpvStart, AFanRowWhoseNeededFieldWasEmptiedIsNeitherStoredNorLeftAndSaysSoInTheUsersLanguage)
+{
+    struct Case {
+        int language;
+        const char* emptied; // the message for the field TYPEAD the edit emptied
+        const char* already; // the warning for a field empty before the edit (BLADES)
+    };
+    for (const Case& c :
+         {Case{1, "The field TYPEAD must be filled in. The row stays as you edited it until the field holds a value.",
+               "The field BLADES must be filled in."},
+          Case{4, "Das Feld TYPEAD muss ausgefüllt werden. Die Zeile bleibt so, wie Sie sie bearbeitet haben, bis das "
+                  "Feld einen Wert hat.",
+               "Das Feld BLADES muss ausgefüllt werden."},
+          Case{2, "Le champ TYPEAD doit être rempli. La ligne reste telle que vous l'avez modifiée jusqu'à ce que le "
+                  "champ ait une valeur.",
+               "Le champ BLADES doit être rempli."}}) {
+        SCOPED_TRACE(c.language);
+        RmtkpvRun r([&](SettingsStore& s) { s.writeInteger("Commun\\User", "Languageid", c.language); });
+        Messages msgs;
+        db::Table& ac = *kv::Rmtkpv(*r.dm).TblFAN_AC1;
+        ac.open();
+        ASSERT_GE(ac.recordCount(), 3);
+        // Browsing is never checked.
+        ac.next();
+        ac.first();
+        EXPECT_TRUE(msgs.seen.isEmpty());
+        const QString code = ac.asString("CODEID");
+        const QString poles = ac.asString("POLES"), type = ac.asString("TYPEAD");
+        ASSERT_FALSE(poles.isEmpty());
+        ASSERT_FALSE(type.isEmpty());
+        ac.edit();
+        ac.setValue("LIBELLE", "Edited");
+        ac.setValue("POLES", "");
+        ac.setValue("TYPEAD", "");
+        // The first emptied field in the checked order is named; the row stays where it is,
+        // as edited, and nothing of it is stored.
+        try {
+            ac.next();
+            ADD_FAILURE() << "the row was left";
+        } catch (const FanRowIncomplete& e) {
+            EXPECT_EQ(e.field, "TYPEAD");
+            EXPECT_EQ(QString::fromStdString(e.what()), QString::fromUtf8(c.emptied));
+        }
+        EXPECT_EQ(ac.recNo(), 0);
+        EXPECT_EQ(ac.state(), db::Table::State::Edit);
+        EXPECT_EQ(ac.asString("LIBELLE"), "Edited");
+        EXPECT_EQ(storedText(*r.dm, "Fan_ac", code, "TYPEAD"), type);
+        EXPECT_NE(storedText(*r.dm, "Fan_ac", code, "LIBELLE"), "Edited");
+        // Completed field by field: then the row is stored and left.
+        ac.setValue("TYPEAD", "AD-X");
+        EXPECT_THROW(ac.next(), FanRowIncomplete);
+        ac.setValue("POLES", "6");
+        ac.next();
+        EXPECT_EQ(ac.recNo(), 1);
+        EXPECT_EQ(storedText(*r.dm, "Fan_ac", code, "POLES"), "6");
+        EXPECT_EQ(storedText(*r.dm, "Fan_ac", code, "LIBELLE"), "Edited");
+        EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("|").toStdString();
+
+        // A field already empty in the stored row (a fan imported from the laboratory lacks
+        // it until it is typed) is said, and the edit of another field is stored.
+        const QString other = ac.asString("CODEID");
+        ac.close();
+        ASSERT_EQ(r.dm->KalvorGroupSession.exec(TDM1::SharedDatabase,
+                                                QStringLiteral("UPDATE \"Fan_ac\" SET BLADES = '' WHERE CODEID = :c"),
+                                                {{QStringLiteral("c"), other}}),
+                  1);
+        ac.open();
+        ASSERT_TRUE(ac.locate("CODEID", other));
+        const int at = ac.recNo();
+        ac.edit();
+        ac.setValue("LIBELLE", "Edited too");
+        at == 0 ? ac.next() : ac.first();
+        EXPECT_NE(ac.recNo(), at);
+        EXPECT_EQ(msgs.seen, QStringList{QString::fromUtf8(c.already)});
+        EXPECT_EQ(storedText(*r.dm, "Fan_ac", other, "LIBELLE"), "Edited too");
+        ac.close();
+
+        // A new row leaves no needed field empty.
+        msgs.seen.clear();
+        db::Table& ec = *r.dm->TblFAN_ECM1;
+        ec.open();
+        const int rows = ec.recordCount();
+        ec.append();
+        ec.setValue("CODEID", "ZNEW01");
+        for (const char* f : {"TYPEAD", "MOTEUR", "BLADES", "SECT_H", "SECT_L", "PLAGEMIN", "PLAGEMAX", "GRAPHMIN"})
+            ec.setValue(f, "1");
+        try {
+            ec.first();
+            ADD_FAILURE() << "the new row was left";
+        } catch (const FanRowIncomplete& e) {
+            EXPECT_EQ(e.field, "GRAPHMAX");
+        }
+        EXPECT_EQ(ec.state(), db::Table::State::Insert);
+        EXPECT_EQ(storedText(*r.dm, "FAN_ECM", "ZNEW01", "CODEID"), "<no row>");
+        ec.setValue("GRAPHMAX", "2");
+        ec.first();
+        EXPECT_EQ(ec.recordCount(), rows + 1);
+        EXPECT_EQ(storedText(*r.dm, "FAN_ECM", "ZNEW01", "GRAPHMAX"), "2");
+        EXPECT_EQ(EcFanMandatoryFields().size(), 9);
+        EXPECT_TRUE(msgs.seen.isEmpty()) << msgs.seen.join("|").toStdString();
+        ec.close();
+    }
 }
 
 TEST(RmtkpvStart, DocumentStartTakesThePdfSettings)

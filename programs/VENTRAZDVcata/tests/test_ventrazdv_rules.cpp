@@ -476,6 +476,9 @@ TEST(VentraZdvRules, HeaterRulesOfTheCombinationAndTheCoilPage) {
         EXPECT_TRUE(valveKitWithUnit(1, bac)) << bac;
         EXPECT_EQ(valveKitWithUnit(0, bac), bac != 2 && bac != 4) << bac;
     }
+    // No external coil section and no hot-water post-heater: no water coil for the kit.
+    for (int postHeating : {0, 2, 3}) EXPECT_FALSE(valveKitWithUnit(postHeating, -1)) << postHeating;
+    EXPECT_TRUE(valveKitWithUnit(1, -1));
 }
 
 TEST(VentraZdvRules, FireBypassPageFigures) {

@@ -40,10 +40,10 @@ TEST(MessageLanguage, MessagesInTheRunningLanguagePassAndOthersAreNamed) {
         // An English message of the shared code without a text key.
         {2, "The table fan_ecm is not open", "English"},
         {3, "The PDF file /tmp/x.pdf cannot be written: disk full", "English"},
-        // A French sentence of a program in every language.
-        {4, "Le champ TYPEAD doit être rempli", "French"},
-        {1, "Le champ TYPEAD doit être rempli", "French"},
-        {2, "Le champ TYPEAD doit être rempli", ""},
+        // A French message where the program runs in another language.
+        {4, "Le champ TYPEAD doit être rempli. La ligne reste telle que vous l'avez modifiée jusqu'à ce que le champ ait une valeur.", "French"},
+        {1, "Pas de fiche de remise pour ce client.", "French"},
+        {2, "Le champ TYPEAD doit être rempli.", ""},
         // The English part of a message that is otherwise in the running language.
         {2, "Les données du programme ne peuvent pas être ouvertes : The table devise is not open", "English"},
         {1, "The program data cannot be opened: The table devise is not open", ""},

@@ -9,6 +9,9 @@
 #include <VentraKmVardProfile.h>
 #include <VentraZdvProfile.h>
 
+#include <KvUi.h>
+
+#include <QAbstractButton>
 #include <stdexcept>
 
 namespace catwalk {
@@ -35,6 +38,16 @@ const std::vector<CatalogueProgram>& cataloguePrograms() {
          {{QStringLiteral("wwRadioGroupRL"), 0}, {QStringLiteral("wwRadioGroup8"), 1}}, CoilPage::None},
     };
     return all;
+}
+
+std::optional<bool> optionBaseByUnit(const QString& key, const QString& code, QWidget* unitForm) {
+    if (key != QLatin1String("VENTRAZDV") || code != QLatin1String("370005") || !unitForm) return std::nullopt;
+    auto* heating = unitForm->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup8"));
+    auto* box = unitForm->findChild<QAbstractButton*>(QStringLiteral("wwCheckBox1"));
+    auto* application = unitForm->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroupBAC"));
+    if (!heating || !box || !application) return std::nullopt;
+    static const QList<int> heats{0, 1, 3, 5, 6};
+    return heating->itemIndex() == 1 || (box->isChecked() && heats.contains(application->itemIndex()));
 }
 
 const CatalogueProgram& catalogueProgram(const char* key) {

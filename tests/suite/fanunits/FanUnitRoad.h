@@ -26,6 +26,8 @@ struct FanUnitRoad {
     QString pdfName = QStringLiteral("offer.pdf");
     // On the list before the first candidate is opened (an EC type button, a filter).
     std::function<void(Walk&, kv::fanunit::CandidateListForm*)> onList;
+    // On the options form before an option is given its quantity (what it offers read, say).
+    std::function<void(Walk&, kv::TFrm_Options*)> onOptions;
     // On the quotation form before its PDF button (a certificate box ticked, say).
     std::function<void(Walk&, kv::quotation::QuotationFormBase*)> onQuotation;
     // The unit to open, by its column's button (the list paged on until it shows it); empty:
@@ -101,6 +103,7 @@ inline kvsuite::LoopResult walkFanUnitRoad(kvsuite::ProgramSession& s, FanUnitRo
                     if (first && road.unit != first->text())
                         w.fail(QStringLiteral("the detail form shows %1, the list's button %2").arg(road.unit, first->text()));
                     whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form"), [&](kv::TFrm_Options* o) {
+                        if (road.onOptions) road.onOptions(w, o);
                         optionOfTwo(w, o, road.option);
                         whenModal<kv::quotation::QuotationFormBase>(w, QStringLiteral("the quotation form"), [&](kv::quotation::QuotationFormBase* q) {
                             if (auto* price = named<QLineEdit>(w, q, QStringLiteral("Edit5"))) road.price = price->text();

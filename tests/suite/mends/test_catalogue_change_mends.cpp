@@ -52,7 +52,11 @@ void PrintTo(const CatalogueCase& c, std::ostream* os) { *os << c.program.key <<
 
 // The quotation button: the options form must not come again (its quantities were typed); the
 // quotation written, and the screen's price lines noted (with the coil section's while ticked).
-Quotation printCatalogue(Walk& w, ProgramSession& s, QDialog* form, const QString& name, const QVector<ShownArticle>& options) {
+// The options as the options form showed them, but for an option whose base tick follows the
+// unit's choices (catwalk::optionBaseByUnit) and that the walk gave no quantity (typeOption's
+// 2): as the unit now takes it.
+Quotation printCatalogue(Walk& w, ProgramSession& s, QDialog* form, const QString& name, const QVector<ShownArticle>& options,
+                         const char* key) {
     Quotation q;
     q.pdf = s.outDir() + u'/' + name + QStringLiteral(".pdf");
     QVector<ShownArticle> again;
@@ -61,7 +65,12 @@ Quotation printCatalogue(Walk& w, ProgramSession& s, QDialog* form, const QStrin
     click(w, button(form, "BitBtnWithColor1"));
     if (!again.isEmpty()) w.fail(QStringLiteral("the quotation button showed the options form again, filled anew"));
     auto* grid = form->findChild<QTableWidget*>(QStringLiteral("StringGridDetail"));
-    q.shown.articles = shownPriceLines(grid) + (again.isEmpty() ? options : again);
+    QVector<ShownArticle> left = again.isEmpty() ? options : again;
+    for (ShownArticle& a : left)
+        if (a.quantity != 2)
+            if (const std::optional<bool> base = catwalk::optionBaseByUnit(QString::fromLatin1(key), a.code, form))
+                a.kind = *base ? ShownArticle::Kind::Base : ShownArticle::Kind::Apart;
+    q.shown.articles = shownPriceLines(grid) + left;
     if (!q.shown.articles.isEmpty()) q.shown.designation = q.shown.articles.front().text;
     auto* box = form->findChild<QAbstractButton*>(QStringLiteral("wwCheckBox1"));
     auto* group = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup9"));
@@ -73,9 +82,10 @@ Quotation printCatalogue(Walk& w, ProgramSession& s, QDialog* form, const QStrin
 
 // The quotation printed and read back against the screen, a copy kept with its lists (its path);
 // then back to the start form.
-QString printAndKeep(Walk& w, ProgramSession& s, QDialog* form, bool walked, const QVector<ShownArticle>& options) {
+QString printAndKeep(Walk& w, ProgramSession& s, QDialog* form, bool walked, const QVector<ShownArticle>& options,
+                     const char* key) {
     const QString name = QString::fromLatin1(walked ? "walked" : "anew");
-    const Quotation q = printCatalogue(w, s, form, name, options);
+    const Quotation q = printCatalogue(w, s, form, name, options, key);
     expectDocumentShowsScreen(w, s.dm(), q);
     const QString kept = keepWithLists(q.pdf, name);
     w.step(QStringLiteral("back to the start form"));
@@ -136,7 +146,7 @@ QString catalogueRoad(const CatalogueCase& c, bool walked) {
                 for (const auto& [group, item] : p.choices)
                     if (group == changed) catwalk::chooseItem(w, form, group, item);
             }
-            kept = printAndKeep(w, s, form, walked, options);
+            kept = printAndKeep(w, s, form, walked, options, p.key);
         });
     });
     EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
@@ -245,7 +255,7 @@ QString newSizeRoad(const NewSizeCase& c, bool walked, Sides& opened) {
                 coilPageBack(w, form);
             }
             const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
-            kept = printAndKeep(w, s, form, walked, options);
+            kept = printAndKeep(w, s, form, walked, options, p.key);
         });
     });
     EXPECT_TRUE(r.ok()) << (walked ? "walked: " : "anew: ") << r.report();
@@ -319,7 +329,7 @@ QString rightHandRoad(bool walked, QString& fanMaker) {
             if (!walked) catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupRL"), 0);
             fanMaker = fanMakerOf(form);
             const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
-            kept = printAndKeep(w, s, form, walked, options);
+            kept = printAndKeep(w, s, form, walked, options, "LUMERADVMODA");
         });
         return kept;
     });
@@ -350,7 +360,7 @@ QString ductRoad(bool walked, Sides& sides) {
             if (walked) catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupDUCT"), 1);
             sides = sidesOf(form);
             const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
-            kept = printAndKeep(w, s, form, walked, options);
+            kept = printAndKeep(w, s, form, walked, options, "VENTRAKMVARD");
         });
         return kept;
     });

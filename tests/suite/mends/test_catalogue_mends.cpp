@@ -7,6 +7,8 @@
 #include <KvPdfRead.h>
 #include <KvSettings.h>
 #include <KvUi.h>
+#include <LayoutRules.h>
+#include <ScreenVsDocument.h>
 #include <OptionsForm.h>
 #include <QuotationFormBase.h>
 #include <CatalogueCheck.h>
@@ -14,6 +16,7 @@
 #include <Src_Offert_a.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -596,6 +599,116 @@ TEST(CatalogueMends, OptionQuantityTypedAfterARefusedOneIsTaken) {
         EXPECT_EQ(typed, QStringLiteral("3"));
         EXPECT_EQ(again, QStringLiteral("3"));
     }
+}
+
+// VENTRA ZDV without an external coil section: the three-way valve kit for the coil goes with
+// the unit only beside its hot-water post-heater. With an electric post-heater or none the
+// options form offers it apart (its base box empty) and the quotation neither lists it among
+// the basic accessories nor counts it in the gross price: the grid's total and the base rows
+// ticked. The post-heating changed after the options were shown, the kit follows.
+TEST(CatalogueMends, VentraZdvValveKitGoesWithTheUnitOnlyBesideAWaterCoil) {
+    const CatalogueProgram& p = catalogueProgram("VENTRAZDV");
+    struct Case {
+        int postHeating; // wwRadioGroup8: none, hot water, electric 3x400 V
+        bool kitWithUnit;
+    };
+    const std::array<Case, 4> cases{Case{2, false}, Case{1, true}, Case{0, false}, Case{2, false}};
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    int round = 0;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+            auto* coil = child<QAbstractButton>(w, f, "wwCheckBox1");
+            if (coil && coil->isChecked()) w.fail(QStringLiteral("the external coil section is chosen"));
+            for (const Case& c : cases) {
+                ++round;
+                w.step(QStringLiteral("round %1: post-heating item %2").arg(round).arg(c.postHeating));
+                catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroup8"), c.postHeating);
+                const catwalk::ShownPrices grid = catwalk::shownPrices(w, f);
+                QVector<ShownArticle> options;
+                whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form"), [&](kv::TFrm_Options* o) {
+                    options = shownOptions(o->wwDBGrid1);
+                    click(w, o->BitBtnWithColor1);
+                });
+                w.step(QStringLiteral("the options button"));
+                click(w, child(w, f, "BitBtnWithColor2"));
+                double base = 0;
+                bool listed = false, kitBase = false;
+                for (const ShownArticle& a : options) {
+                    const double price = amount(a.price); // NaN: on request
+                    if (a.kind == ShownArticle::Kind::Base && !std::isnan(price)) base += a.quantity * price;
+                    if (a.code != QLatin1String("370005")) continue;
+                    listed = true;
+                    kitBase = a.kind == ShownArticle::Kind::Base;
+                }
+                if (!listed) w.fail(QStringLiteral("the options form does not list the valve kit 370005"));
+                if (kitBase != c.kitWithUnit)
+                    w.fail(QStringLiteral("round %1: the valve kit is %2 on the options form")
+                               .arg(round)
+                               .arg(kitBase ? QStringLiteral("ticked as base supply") : QStringLiteral("offered apart")));
+                const QString text = quotationPdf(w, s, f, QStringLiteral("kit%1.pdf").arg(round));
+                const qsizetype from = text.indexOf(QStringLiteral("Basic accessories"));
+                const qsizetype to = text.indexOf(QStringLiteral("Gross price :"), from);
+                if (from < 0 || to < 0) {
+                    w.fail(QStringLiteral("round %1: the quotation has no basic accessories or gross price").arg(round));
+                    continue;
+                }
+                const bool printedBase = text.mid(from, to - from).contains(QStringLiteral("370005"));
+                if (printedBase != c.kitWithUnit)
+                    w.fail(QStringLiteral("round %1: the quotation %2 the valve kit among the basic accessories")
+                               .arg(round)
+                               .arg(printedBase ? QStringLiteral("lists") : QStringLiteral("does not list")));
+                const QRegularExpressionMatch gross =
+                    QRegularExpression(QStringLiteral("Gross price :\\s+([0-9.,]+) EUR")).match(text, to);
+                const double printed = gross.hasMatch() ? amount(gross.captured(1)) : -1;
+                if (std::abs(printed - (grid.value + base)) > 0.005)
+                    w.fail(QStringLiteral("round %1: gross price %2, the grid's total %3 and the base rows %4")
+                               .arg(round)
+                               .arg(printed)
+                               .arg(grid.value)
+                               .arg(base));
+            }
+            w.step("Back");
+            click(w, child(w, f, "BitBtnWithColor3"));
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(round, int(cases.size()));
+}
+
+// VENTRA DV VARD's price grid, narrower than the other ranges' beside the insulation class:
+// with the round connections on all four sides every designation is drawn whole in its cell,
+// the side and connection at its end in sight and not only in the hint, in each language.
+TEST(CatalogueMends, VentraDvVardPriceGridDrawsEveryDesignationWhole) {
+    const CatalogueProgram& p = catalogueProgram("VENTRADVVARD");
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    QStringList cut;
+    int designations = 0;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
+            for (const QString& language : {QStringLiteral("Français"), QStringLiteral("Deutsch"), QStringLiteral("English")}) {
+                auto* list = f->findChild<QComboBox*>(QStringLiteral("wwDBLookupCombo1"));
+                if (!list) return w.fail(QStringLiteral("the form has no language list"));
+                w.step(QStringLiteral("%1 chosen in the form's language list").arg(language));
+                choose(w, list, language);
+                auto* grid = child<kv::ui::StringGrid>(w, f, "StringGridDetail");
+                if (!grid) return;
+                for (int row = 0; row + 1 < grid->rowCount(); ++row)
+                    if (grid->cell(1, row).contains(u'(')) ++designations; // the connection lines
+                QStringList hinted;
+                for (const kvlayout::Violation& v : kvlayout::checkForm(f, {}, &hinted))
+                    if (v.kind == kvlayout::Kind::TextCut && v.control.contains(QStringLiteral("StringGridDetail"))) cut << language + u' ' + v.line();
+                for (const QString& h : hinted)
+                    if (h.contains(QStringLiteral("StringGridDetail"))) cut << language + u' ' + h;
+            }
+            w.step("Back");
+            click(w, child(w, f, "BitBtnWithColor3"));
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_GE(designations, 12); // four connection lines in each language
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -2,7 +2,8 @@
 // button starts its list on the first page, a duty no unit meets is said in one line on the
 // list, RMTKPV's maintenance grids keep what the user typed, and an EC unit without its
 // Ecodesign table prints a sheet that says why, and one with its table prints the figures the
-// list shows for the unit at the row's nominal point.
+// list shows for the unit at the row's nominal point; an emptied fan type of RMTKPV is not
+// stored empty, and KEV's options form offers a unit its own spare fan only.
 #include "EcodesignRows.h"
 
 #include <FanMenus.h>
@@ -39,7 +40,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <map>
+#include <set>
 #include <QtTest/QTest>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 using namespace kvsuite;
@@ -111,6 +114,7 @@ void typeIntoGridCell(Walk& w, QTableView* grid, int row, int column, const QStr
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!editor || !grid->isAncestorOf(editor)) return w.fail(QStringLiteral("no cell editor opened"));
     editor->selectAll();
+    if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete); // the cell emptied
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
 }
@@ -144,6 +148,36 @@ public:
 private:
     std::function<void(QWidget*)> m_shown;
 };
+
+// The rows of a query on a database file of the run tree, read by SQLite itself (each row its
+// columns as texts); `values` are bound in order.
+std::vector<QStringList> sqliteRows(const QString& database, const QString& sql, const QStringList& values = {}) {
+    std::vector<QStringList> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(database).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << database.toStdString();
+        sqlite3_close(db);
+        return out;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK) {
+        std::vector<QByteArray> bound;
+        for (const QString& v : values) bound.push_back(v.toUtf8());
+        for (size_t i = 0; i < bound.size(); ++i)
+            sqlite3_bind_text(st, int(i + 1), bound[i].constData(), int(bound[i].size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+            out.push_back(row);
+        }
+    } else {
+        ADD_FAILURE() << sql.toStdString() << ": " << sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
 
 } // namespace
 
@@ -365,6 +399,136 @@ TEST(FanUnitMends, RmtkpvMaintenanceGridsKeepTheEdits) {
             EXPECT_EQ(shown.toStdString(), c.value);
         }
     }
+}
+
+// RMTKPV's EC fan table: a fan type the user empties is not stored empty when the row is left;
+// the message says so in the program's language, the grid stays on the row with the emptied
+// cell current, and the type typed then is stored (the form opened again shows it, the shared
+// database holds it).
+TEST(FanUnitMends, RmtkpvEmptiedFanTypeKeepsTheRowAndSaysSoInTheUsersLanguage) {
+    struct Case {
+        int language;
+        const char* said;
+    };
+    for (const Case& c :
+         {Case{1, "The field TYPEAD must be filled in. The row stays as you edited it until the field holds a value."},
+          Case{4, "Das Feld TYPEAD muss ausgefüllt werden. Die Zeile bleibt so, wie Sie sie bearbeitet haben, bis das Feld "
+                  "einen Wert hat."}}) {
+        SCOPED_TRACE(c.language);
+        ProgramSession s(QStringLiteral("RMTKPV"), rmtkpv(), [&] {
+            kv::SettingsStore store;
+            store.writeString(QStringLiteral("Commun\\User"), QStringLiteral("UpdateFan"), QStringLiteral("YES"));
+            store.writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), c.language);
+        });
+        auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
+        ASSERT_NE(menu, nullptr);
+        const QString shared = s.tree.commonDir() + QStringLiteral("/DatasKalvorGroup.EDBCat");
+        const QString item = kv::ui::NoHotkey(s.dm().Text(QStringLiteral("txt0387")));
+        QString code, storedBefore, heldAfterMessage, shownAgain;
+        QModelIndex currentAfterMessage, expectedCurrent;
+        bool focusKept = false;
+        QStringList said;
+        const LoopResult r = runInApplicationLoop([&](Walk& w) {
+            auto* list = named<QComboBox>(w, menu, QStringLiteral("wwDBComboBox2"));
+            auto gridOf = [](QWidget* f) { return f->findChild<kv::KvDBGrid*>(QStringLiteral("DBGrid2")); };
+            whenModalWidget(
+                w, QStringLiteral("the EC maintenance form"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_UpdateFan_ECM"); },
+                [&](QWidget* f) {
+                    kv::KvDBGrid* g = gridOf(f);
+                    auto* m = qobject_cast<kv::LanguageGridModel*>(g ? g->model() : nullptr);
+                    if (!m || m->rowCount() < 2) return w.fail(QStringLiteral("the grid has no two rows"));
+                    const int col = m->fieldColumn(QStringLiteral("TYPEAD")), codeCol = m->fieldColumn(QStringLiteral("CODEID"));
+                    // A row whose fan type is filled, and the row below or above it.
+                    int row = -1;
+                    for (int k = 0; k < m->rowCount() && row < 0; ++k)
+                        if (!g->model()->index(k, col).data().toString().isEmpty()) row = k;
+                    if (row < 0) return w.fail(QStringLiteral("no row has a fan type"));
+                    const int other = row + 1 < m->rowCount() ? row + 1 : row - 1;
+                    code = g->model()->index(row, codeCol).data().toString();
+                    const auto before = sqliteRows(shared, QStringLiteral("SELECT TYPEAD FROM FAN_ECM WHERE CODEID = ?"), {code});
+                    storedBefore = before.empty() ? QString() : before[0].value(0);
+                    Messages messages;
+                    typeIntoGridCell(w, g, row, col, QString());
+                    w.step(QStringLiteral("a cell of another row clicked"));
+                    click(w, g->viewport(), g->visualRect(g->model()->index(other, col)).center());
+                    waitUntil(w, [&] { return !messages.texts.isEmpty(); }, QStringLiteral("the row's message"), 10000);
+                    QTest::qWait(50);
+                    said = messages.texts;
+                    currentAfterMessage = g->currentIndex();
+                    expectedCurrent = g->model()->index(row, col);
+                    focusKept = g->focusInside();
+                    const auto held = sqliteRows(shared, QStringLiteral("SELECT TYPEAD FROM FAN_ECM WHERE CODEID = ?"), {code});
+                    heldAfterMessage = held.empty() ? QStringLiteral("<no row>") : held[0].value(0);
+                    // The emptied cell has the keyboard: F2 opens it where it stands.
+                    w.step(QStringLiteral("the fan type typed where the keyboard stands"));
+                    key(w, g, Qt::Key_F2);
+                    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    if (!editor || !g->isAncestorOf(editor) || g->currentIndex() != g->model()->index(row, col))
+                        return w.fail(QStringLiteral("F2 opened no editor on the emptied cell"));
+                    QTest::keyClicks(editor, QStringLiteral("AD-ROAD"));
+                    QTest::keyClick(editor, Qt::Key_Return);
+                    click(w, g->viewport(), g->visualRect(g->model()->index(other, col)).center());
+                    w.step(QStringLiteral("the form closed by its close box"));
+                    closeBox(w, f);
+                });
+            w.step(QStringLiteral("the EC maintenance chosen"));
+            choose(w, list, item);
+            whenModalWidget(
+                w, QStringLiteral("the EC maintenance form again"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_UpdateFan_ECM"); },
+                [&](QWidget* f) {
+                    kv::KvDBGrid* g = gridOf(f);
+                    auto* m = qobject_cast<kv::LanguageGridModel*>(g ? g->model() : nullptr);
+                    if (m)
+                        for (int k = 0; k < m->rowCount(); ++k)
+                            if (m->index(k, m->fieldColumn(QStringLiteral("CODEID"))).data().toString() == code)
+                                shownAgain = m->index(k, m->fieldColumn(QStringLiteral("TYPEAD"))).data().toString();
+                    closeBox(w, f);
+                });
+            w.step(QStringLiteral("the EC maintenance chosen again"));
+            choose(w, list, item);
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_EQ(said, QStringList{QString::fromUtf8(c.said)});
+        EXPECT_EQ(currentAfterMessage, expectedCurrent) << "the grid left the row";
+        EXPECT_TRUE(focusKept);
+        EXPECT_FALSE(storedBefore.isEmpty());
+        EXPECT_EQ(heldAfterMessage, storedBefore) << "the row was stored with its fan type empty";
+        EXPECT_EQ(shownAgain, QStringLiteral("AD-ROAD"));
+        const auto after = sqliteRows(shared, QStringLiteral("SELECT TYPEAD FROM FAN_ECM WHERE CODEID = ?"), {code});
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_EQ(after[0].value(0), QStringLiteral("AD-ROAD"));
+    }
+}
+
+// KEV's options form offers a unit its own spare fan, not the spare fans of the other units
+// of its size: the KEV 710 EC-1 opened from the list, the spare fans its options form offers
+// held against the units' fan codes of the product database.
+TEST(FanUnitMends, KevOptionsOfferTheUnitsOwnSpareFanOnly) {
+    ProgramSession s(QStringLiteral("KEV"), kev());
+    const QString product = s.tree.programDir(s.program()) + QStringLiteral("Datas/DatasKEV.EDBCat");
+    std::map<QString, QString> spareOf; // unit -> its fan maker's code
+    for (const QStringList& u : sqliteRows(product, QStringLiteral("SELECT LIBELLE, EB FROM kev")))
+        if (!u.value(1).isEmpty()) spareOf[u.value(0)] = u.value(1);
+    const QString unit = QStringLiteral("KEV 710 EC-1");
+    ASSERT_TRUE(spareOf.count(unit));
+    fanwalk::FanUnitRoad road;
+    road.airflow = QStringLiteral("3000");
+    road.pressure = QStringLiteral("150");
+    road.candidate = unit;
+    road.pdfName = QStringLiteral("kev-spare.pdf");
+    QStringList offered;
+    road.onOptions = [&](Walk& w, kv::TFrm_Options* o) {
+        auto* grid = named<QTableWidget>(w, o, QStringLiteral("wwDBGrid1"));
+        for (int k = 0; grid && k < grid->rowCount(); ++k)
+            if (grid->item(k, 0)) offered << grid->item(k, 0)->text();
+    };
+    const LoopResult r = fanwalk::walkFanUnitRoad(s, road);
+    ASSERT_TRUE(r.ok()) << r.report();
+    EXPECT_EQ(road.unit, unit);
+    QStringList spares;
+    for (const auto& [name, eb] : spareOf)
+        if (offered.contains(eb)) spares << name;
+    EXPECT_EQ(spares, QStringList{unit}) << offered.join(u' ').toStdString();
 }
 
 // KEV's quotation form: the print button's dialog with "Print to File" chosen writes the

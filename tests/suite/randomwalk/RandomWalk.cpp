@@ -454,6 +454,14 @@ private:
         int step = -1;
     };
     std::optional<Committed> m_options;
+    // By the visit of the unit form, the options whose quantity or base tick a step set ("*":
+    // every one, after "select all"): they stay as the user left them whatever the unit's
+    // choices do after, for as long as the unit lives.
+    QHash<int, QSet<QString>> m_optionsSet;
+    QSet<QString> m_optionsSetNow; // those of the unit the quotation is written for
+    // For the options whose base tick follows the unit's choices: the base tick the unit took
+    // them with when the quotation was written (Program::optionBaseNow).
+    QHash<QString, bool> m_baseByUnit;
 
     // The price settings of the program now, as an option's price is worked out in them.
     double priceFactor(bool net) const {
@@ -502,6 +510,13 @@ private:
                 a.text += QStringLiteral(" (shown at %1 in the price settings of then)").arg(a.price);
                 a.price = QString::number(shown * ratio, 'f', 4).replace(u'.', u',');
             }
+            if (a.kind != kvsuite::ShownArticle::Kind::Unit && !m_optionsSetNow.contains(QStringLiteral("*")) &&
+                !m_optionsSetNow.contains(a.code))
+                if (const auto base = m_baseByUnit.constFind(a.code); base != m_baseByUnit.constEnd()) {
+                    const auto kind = *base ? kvsuite::ShownArticle::Kind::Base : kvsuite::ShownArticle::Kind::Apart;
+                    if (kind != a.kind) a.text += QStringLiteral(" (its base tick follows the unit's choices since)");
+                    a.kind = kind;
+                }
             out << a;
         }
         return out;
@@ -871,6 +886,11 @@ private:
             auto* csvBox = qp->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV"));
             m_csvTicked = csvBox && csvBox->isVisible() && csvBox->isChecked();
             m_shownUnit = unitShownBelow(m_steps[step].visit);
+            m_baseByUnit.clear();
+            m_optionsSetNow = m_optionsSet.value(unitVisitBelow(m_steps[step].visit));
+            if (QWidget* unit = unitFormBelow(m_steps[step].visit); unit && m_p.optionBaseNow && m_options)
+                for (const kvsuite::ShownArticle& a : m_options->articles)
+                    if (const std::optional<bool> base = m_p.optionBaseNow(a.code, unit)) m_baseByUnit.insert(a.code, *base);
             m_writing = true;
             kvsuite::click(w, qp->findChild<QPushButton*>(QStringLiteral("BitBtn2")));
             m_writing = false;
@@ -890,12 +910,20 @@ private:
     // unit form on the way down (the main form where it is the unit's own form).
     UnitShown unitShownBelow(int visit) const {
         if (!m_p.unitShown) return {};
+        QWidget* unit = unitFormBelow(visit);
+        return unit ? m_p.unitShown(unit) : UnitShown{};
+    }
+    QWidget* unitFormBelow(int visit) const {
+        const int v = unitVisitBelow(visit);
+        return v >= 0 ? m_visits[v].widget.data() : nullptr;
+    }
+    int unitVisitBelow(int visit) const {
         for (int v = visit >= 0 ? m_visits[visit].parent : -1; v >= 0; v = m_visits[v].parent) {
             const VisitRec& r = m_visits[v];
             const bool unit = m_p.unitForms.match(r.form).hasMatch() || (v == 0 && m_p.mainFormIsUnit);
-            if (unit && r.widget && r.widget->isVisible()) return m_p.unitShown(r.widget);
+            if (unit && r.widget && r.widget->isVisible()) return v;
         }
-        return {};
+        return -1;
     }
 
     // ---- the choice of a step
@@ -1293,6 +1321,12 @@ private:
         // What the form does once its child has gone (an activation) runs from its queue.
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         if (optionsShown && (!form || !form->isVisible())) m_options = *optionsShown;
+        if (rec.form == QLatin1String("Frm_Options")) {
+            static const QRegularExpression entry(QStringLiteral("^(quantity|base) (.+?)="));
+            QSet<QString>& set = m_optionsSet[unitVisitBelow(visit)];
+            if (const auto m = entry.match(rec.action); m.hasMatch()) set.insert(m.captured(2));
+            if (rec.action == QLatin1String("press BitBtnWithColor2")) set.insert(QStringLiteral("*"));
+        }
         if (const Reset* r = resetBy(m_p.key, rec.form, rec.action); r && r->options) m_options.reset();
         if (unitForm && form && form->isVisible()) repricedAfter(form, linesBefore, factorBefore);
         if (!keptBefore.isEmpty() && (!form || !form->isVisible())) m_kept[rec.form] = {keptBefore, rec.line()};

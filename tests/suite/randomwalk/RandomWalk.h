@@ -59,6 +59,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -242,6 +243,11 @@ struct Program {
     QHash<QString, QString> ownClose;
     // The unit form's button that opens the options form (objectName).
     QString optionsButton = QStringLiteral("BitBtnWithColor2");
+    // An option whose base tick follows the unit's choices for as long as the user set neither
+    // its quantity nor its base tick (nor ticked every row): whether the unit as its form shows
+    // it when the quotation is written takes the option `code` as base supply. Unset, or no
+    // answer: the option as the options form showed it when it was last left.
+    std::function<std::optional<bool>(const QString& code, QWidget* unitForm)> optionBaseNow;
     // The unit form carries what the earlier units were left with (the composer's module
     // browser): the shortest road takes the earlier units again.
     bool earlierUnits = false;

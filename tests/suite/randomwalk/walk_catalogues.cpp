@@ -2,6 +2,7 @@
 // LUMERA KM VARD, DV MODA, DV VARD) on the assembled run tree.
 #include "ChartStands.h"
 #include "RandomWalk.h"
+#include <CataloguePrograms.h>
 
 #include <LumeraDvModaProfile.h>
 #include <LumeraDvVardProfile.h>
@@ -68,6 +69,12 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     return p;
 }
 
+// VENTRA ZDV's valve kit follows the unit's choices (catwalk::optionBaseByUnit).
+Program ventraZdv(Program p) {
+    p.optionBaseNow = [key = p.key](const QString& code, QWidget* unit) { return catwalk::optionBaseByUnit(key, code, unit); };
+    return p;
+}
+
 // What the seeds 1 to 3 take besides the common roads: VentraKm 1 and VentraKmVard 1 a language
 // change after the coil section (its lines in the new language); VentraDvVard 2, VentraKmVard 3
 // and LumeraDvVard 2 a change of the unit's choices after the option quantities were typed
@@ -85,7 +92,7 @@ std::vector<Program> programs() {
         // 8: a print's chain leaves the options form by the window system's close and the
         // quotation unwritten; a choice later the unit is printed without the options form (the
         // options its grid showed, priced in the document and its CSV lists).
-        catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }, {1, 2, 3, 8}),
+        ventraZdv(catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }, {1, 2, 3, 8})),
         catalogue("VentraDvVard", "VENTRADVVARD", [] { return ventradvvard::ventraDvVardProfile(); }),
         catalogue("VentraKmVard", "VENTRAKMVARD", [] { return ventrakmvard::ventraKmVardProfile(); }),
         catalogue("VentraHs", "VENTRAHS", [] { return ventrahs::ventraHsProfile(); }),
