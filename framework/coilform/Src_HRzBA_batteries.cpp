@@ -1253,12 +1253,16 @@ bool TFrm_HRzBA_batteries::ExecuterDllv5()
     }
     if (m_last.code == 1046 && !m_last.exception && !m_last.notFinite) {
         // The fixed air outlet lies beyond what the coil gives at this duty: the message names
-        // the outlet it reaches (rounded to the side it reaches, so that the figure shown is
-        // accepted when typed).
+        // the outlet it reaches to the tenth, as the result panel shows it; at a half tenth, to
+        // the side it reaches, so that the figure shown is accepted when typed (the library takes
+        // an outlet within 0,05 K of its rating).
         const QString field = QStringLiteral("Edit95");
         const bool heats = mode() == 1 || mode() == 3;
-        const double tenths = m_cs.params.r_AIROUTLETTEMPERATURE * 10.0;
-        const double reached = (heats ? std::floor(tenths + 1e-6) : std::ceil(tenths - 1e-6)) / 10.0;
+        const double rated = m_cs.params.r_AIROUTLETTEMPERATURE;
+        const double tenths = rated * 10.0;
+        double reached = std::round(tenths) / 10.0;
+        if (heats ? reached > rated + 0.049 : reached < rated - 0.049)
+            reached = (heats ? std::floor(tenths + 1e-6) : std::ceil(tenths - 1e-6)) / 10.0;
         const char* key = heats ? TxtOutletNotReachedHeating : TxtOutletNotReachedCooling;
         refuse(field, tdm1().Text(QString::fromLatin1(key))
                           .arg(fieldCaption(field), kv::floatToStrPrice(reached, 8, 1) + QStringLiteral(" °C")));

@@ -215,9 +215,12 @@ TEST(KoilEndToEnd, AFixedAirOutletTheCoilCannotReachNamesTheOutletItReaches)
         // the coil's own outlet lies between the air inlet and the water inlet
         EXPECT_GT(heats ? free : kv::strToFloat(c.airIn), heats ? kv::strToFloat(c.airIn) : free);
         EXPECT_LT(heats ? free : kv::strToFloat(c.fluidIn), heats ? kv::strToFloat(c.fluidIn) : free);
-        // the outlet reached, in tenths, on the side the coil reaches
-        const double shown = (heats ? std::floor(free * 10) : std::ceil(free * 10)) / 10;
-        const QString figure = kv::floatToStrPrice(shown, 8, 1) + QStringLiteral(" °C");
+        // the outlet reached as the result panel shows it
+        const QStringList inOut = f.L["Label77b"]->text().split(u'/');
+        ASSERT_EQ(inOut.size(), 2) << f.L["Label77b"]->text().toStdString();
+        const double shown = kv::strToFloat(inOut[1].trimmed());
+        EXPECT_NEAR(shown, free, 0.05 + 1e-9);
+        const QString figure = inOut[1].trimmed() + QStringLiteral(" °C");
         const QString expected = k.text(c.key).arg(caption(f.Label95), figure);
         for (const double target : {c.absolute, free + c.relative[0], free + c.relative[1]}) {
             const QString typed = kv::floatToStrFixed(target, 8, 2);

@@ -782,8 +782,9 @@ TEST(KoilCall, NoRatingAtTheDutyNamesTheDutyFieldTypedLast)
 }
 
 // A fixed air outlet the coil does not reach (the library's 1046) is refused naming the fixed
-// outlet, whatever duty field was typed last, with the outlet the rating reached rounded to the
-// tenth on the side the coil reaches (so that the figure shown is taken when typed).
+// outlet, whatever duty field was typed last, with the outlet the rating reached to the tenth as
+// the result panel rounds it (within the 0,05 K the library takes, so the figure shown is taken
+// when typed).
 TEST(KoilCall, AFixedOutletTheCoilDoesNotReachNamesTheOutletField)
 {
     Armed k;
@@ -798,9 +799,12 @@ TEST(KoilCall, AFixedOutletTheCoilDoesNotReachNamesTheOutletField)
         const char* figure;
     };
     const Case cases[] = {
-        {"heating, 38,46 reached", 0, "45", 38.46, "txt9575", "38,4 °C"},
+        {"heating, 38,46 reached", 0, "45", 38.46, "txt9575", "38,5 °C"},
+        {"heating, 38,43 reached", 0, "45", 38.43, "txt9575", "38,4 °C"},
         {"heating, 38,4 reached", 0, "45", 38.4, "txt9575", "38,4 °C"},
-        {"cooling, 14,31 reached", 1, "10", 14.31, "txt9576", "14,4 °C"},
+        {"heating, half a tenth above 38,4", 0, "45", 38.4499, "txt9575", "38,4 °C"},
+        {"cooling, 14,31 reached", 1, "10", 14.31, "txt9576", "14,3 °C"},
+        {"cooling, 14,37 reached", 1, "10", 14.37, "txt9576", "14,4 °C"},
         {"cooling, 14,3 reached", 1, "10", 14.3, "txt9576", "14,3 °C"},
     };
     for (const Case& c : cases) {

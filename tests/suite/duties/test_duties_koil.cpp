@@ -266,9 +266,13 @@ TEST(DutyInputs, KoilRefusesAFixedAirOutletTheCoilCannotReach) {
     auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
     ASSERT_NE(form, nullptr);
     kv::TDM1& dm = s.dm();
-    auto shownOutlet = [&]() -> double {
+    auto shownOutletText = [&]() -> QString {
         const QStringList inOut = form->L["Label77b"]->text().split(u'/');
-        return inOut.size() == 2 ? kv::strToFloat(inOut[1].trimmed()) : std::nan("");
+        return inOut.size() == 2 ? inOut[1].trimmed() : QString();
+    };
+    auto shownOutlet = [&]() -> double {
+        const QString t = shownOutletText();
+        return t.isEmpty() ? std::nan("") : kv::strToFloat(t);
     };
     const LoopResult r = runInApplicationLoop([&](Walk& w) {
         MessageWatch messages;
@@ -285,6 +289,7 @@ TEST(DutyInputs, KoilRefusesAFixedAirOutletTheCoilCannotReach) {
         if (const QStringList said = messages.take(); !said.isEmpty()) w.fail(QStringLiteral("said ") + said.join(u'|'));
         if (!form->PanelResultat->isVisible()) return w.fail(QStringLiteral("the free rating shows no result"));
         const double free = shownOutlet();
+        const QString freeText = shownOutletText();
         if (!(free > 10 && free < 55)) return w.fail(QStringLiteral("the free rating heats to ") + form->L["Label77b"]->text());
         w.step(QStringLiteral("a fixed outlet of 55 °C and Calculate"));
         typeInto(w, form->Edit95, QStringLiteral("55"));
@@ -298,9 +303,9 @@ TEST(DutyInputs, KoilRefusesAFixedAirOutletTheCoilCannotReach) {
         static const QRegularExpression figure(QStringLiteral("(-?[0-9]+(?:,[0-9]+)?) °C"));
         const QRegularExpressionMatch m = figure.match(said[0]);
         const QString reached = m.hasMatch() ? m.captured(1) : QString();
-        // the outlet named, against the free rating's panel (both in tenths)
-        if (!m.hasMatch() || std::abs(kv::strToFloat(reached) - free) > 0.1 + 1e-9)
-            w.fail(QStringLiteral("the outlet named is not the %1 °C the coil reaches: %2").arg(free).arg(said[0]));
+        // the outlet named is the one the free rating's panel shows
+        if (!m.hasMatch() || reached != freeText)
+            w.fail(QStringLiteral("the outlet named is not the %1 °C the coil reaches: %2").arg(freeText, said[0]));
         if (form->PanelResultat->isVisible()) w.fail(QStringLiteral("a result is shown"));
         if (s.dm().state().Coil.calculated.valid) w.fail(QStringLiteral("the calculation counts"));
         if (QApplication::focusWidget() != form->Edit95) w.fail(QStringLiteral("the focus is not on the fixed outlet"));
