@@ -140,7 +140,11 @@ void Typist::coilExtremes(QWidget* form) {
     for (const char* n : dutyFields)
         if (auto* e = form->findChild<QLineEdit*>(QString::fromLatin1(n)); e && e->isVisible()) before << std::pair{e->objectName(), e->text()};
     for (const int app : offered) {
-        if (!f || !f->isVisible()) break;
+        if (!f || !f->isVisible()) {
+            found(fname, QStringLiteral("wwRadioGroup1"), app >= 0 ? QString::fromLatin1(kApplications[app]) : QStringLiteral("the form's duty"),
+                  QStringLiteral("the coil form closed before this application was calculated"));
+            break;
+        }
         const QString name = app >= 0 ? QString::fromLatin1(kApplications[app]) : QStringLiteral("the form's duty");
         const QString key = fname + QStringLiteral(" [") + name + u']';
         if (m_extremeForms.contains(key)) continue;
@@ -243,12 +247,18 @@ void Typist::coilPanelExtremes(QWidget* form) {
     for (int i = 0; i < panel->count() && f && f->isVisible(); ++i) {
         QAbstractButton* b = panel->item(i);
         if (i == before || !b || !b->isVisible() || !b->isEnabled()) continue;
+        QStringList said;
         if (panel->itemIndex() != i) {
             Messages m;
             kvlayout::clickAt(b, QPoint(6, b->height() / 2));
             settle();
+            said = m.seen;
         }
+        // An application the panel does not take, or whose picture goes, is said, not skipped.
         if (f && panel->itemIndex() == i && picture->isVisible()) open(i);
+        else if (f)
+            found(fname, QStringLiteral("wwRadioGroupBAC"), QStringLiteral("coil application %1").arg(i),
+                  QStringLiteral("a click on the item did not choose it or hid the coil picture: ") + said.join(QStringLiteral(" / ")).left(160));
     }
     if (f && f->isVisible() && before >= 0 && panel->itemIndex() != before) {
         Messages m;
