@@ -30,6 +30,15 @@ def load(sql_texts):
     return db
 
 
+def load_files(paths):
+    """An in-memory database of the given SQL files, in order."""
+    def texts():
+        for path in paths:
+            with open(path, encoding="utf-8") as f:
+                yield f.read()
+    return load(texts())
+
+
 def unit_codes(db, range_name):
     """(code, model) of every unit article: the first price row of each model and drawing."""
     rows = db.execute(

@@ -9,31 +9,17 @@ import glob
 import math
 import os
 import re
-import sqlite3
 import subprocess
 import sys
 import unittest
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from certificates import load_files  # noqa: E402
+from fan_unit_point import number  # noqa: E402
+
 REPO = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 # The data sheet's caption in languages 1 to 4; a sheet of every language (0) carries all four.
 SHEET = {1: "Data sheet", 2: "Fiche technique", 3: "Technische fiche", 4: "Datenblatt"}
-
-
-def load(files):
-    db = sqlite3.connect(":memory:")
-    # The suite's own collation of texts, as the programs' database layer registers it.
-    db.create_collation("UNI", lambda a, b: (a.lower() > b.lower()) - (a.lower() < b.lower()))
-    for f in files:
-        with open(f, encoding="utf-8") as h:
-            db.executescript(h.read())
-    return db
-
-
-def number(text):
-    try:
-        return float(str(text).replace(",", "."))
-    except (TypeError, ValueError):
-        return None
 
 
 def printed(v):
@@ -46,7 +32,7 @@ def pdf_text(path):
 
 class Datasheets(unittest.TestCase):
     def setUp(self):
-        self.shared = load(sorted(glob.glob(os.path.join(REPO, "data", "DatasKalvorGroup", "*.sql"))))
+        self.shared = load_files(sorted(glob.glob(os.path.join(REPO, "data", "DatasKalvorGroup", "*.sql"))))
 
     def rows(self):
         return self.shared.execute("SELECT PGM, MODELE, LANGUEID, FICHIERPDF FROM Documentation").fetchall()
@@ -70,7 +56,7 @@ class Datasheets(unittest.TestCase):
     def test_a_sheet_prints_the_catalogues_figures_of_its_models(self):
         for pgm, model, lid, name in self.rows():
             product = os.path.join(REPO, "data", "Datas" + pgm + "cata", "10_product.sql")
-            db = load([product])
+            db = load_files([product])
             if not db.execute("SELECT 1 FROM sqlite_master WHERE name='HR'").fetchone():
                 continue  # the modular catalogue: no model table
             text = " ".join(pdf_text(os.path.join(REPO, "data", "Cata", pgm + "cata", name)).split())
@@ -89,10 +75,10 @@ class Datasheets(unittest.TestCase):
 
 class Descriptions(unittest.TestCase):
     def test_a_stated_exchanger_efficiency_is_the_ranges_largest_certified_one(self):
-        shared = load(sorted(glob.glob(os.path.join(REPO, "data", "DatasKalvorGroup", "*.sql"))))
+        shared = load_files(sorted(glob.glob(os.path.join(REPO, "data", "DatasKalvorGroup", "*.sql"))))
         checked = 0
         for (pgm,) in shared.execute("SELECT DISTINCT PGM FROM Documentation"):
-            db = load([os.path.join(REPO, "data", "Datas" + pgm + "cata", "10_product.sql")])
+            db = load_files([os.path.join(REPO, "data", "Datas" + pgm + "cata", "10_product.sql")])
             if not db.execute("SELECT 1 FROM sqlite_master WHERE name='CertifPEB'").fetchone():
                 continue
             cols = [r[1] for r in db.execute("PRAGMA table_info(CertifPEB)") if r[1].upper().startswith("REND")]

@@ -7,32 +7,20 @@ empty figure prints nothing. Checked on the committed shared database."""
 import glob
 import math
 import os
-import sqlite3
+import sys
 import unittest
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from certificates import load_files  # noqa: E402
+from fan_unit_point import number  # noqa: E402
+
 REPO = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-
-
-def load(files):
-    db = sqlite3.connect(":memory:")
-    db.create_collation("UNI", lambda a, b: (a.lower() > b.lower()) - (a.lower() < b.lower()))
-    for f in files:
-        with open(f, encoding="utf-8") as h:
-            db.executescript(h.read())
-    return db
-
-
-def number(text):
-    try:
-        return float(str(text).replace(",", "."))
-    except (TypeError, ValueError):
-        return None
 
 
 class FanNominalData(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.db = load(sorted(glob.glob(os.path.join(REPO, "data", "DatasKalvorGroup", "*.sql"))))
+        cls.db = load_files(sorted(glob.glob(os.path.join(REPO, "data", "DatasKalvorGroup", "*.sql"))))
 
     def fans(self, table):
         cur = self.db.execute(f'SELECT * FROM "{table}"')
