@@ -7,6 +7,7 @@
 #include <LumeraImpressions.h>
 #include <LumeraProfile.h>
 #include <LumeraQuotation.h>
+#include "../catalogue/DeriveBench.h"
 #include <Src_Main.h>
 
 #include <KvTestTree.h>
@@ -103,6 +104,16 @@ void BM_QuotationDocument(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QuotationDocument)->Unit(benchmark::kMillisecond);
+
+// The form's one way to its state at the largest size: a hand change with the external coil
+// for cooling (target: at most 200 ms per change).
+void BM_HandChangeDerivesAllAtLargestSize(benchmark::State& state) {
+    derivebench::handChange<lumera::TFrm_Main>(state, *setup().run.DM1, "LMKMt16", [](lumera::TFrm_Main& f) {
+        f.wwRadioGroup9->setItemIndex(2); // the coil page to the front
+        f.coilPanel->BitBtnWithColor4->click();
+    });
+}
+BENCHMARK(BM_HandChangeDerivesAllAtLargestSize)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

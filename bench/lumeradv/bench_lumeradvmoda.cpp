@@ -9,6 +9,7 @@
 #include <CatalogueUnitQuotation.h>
 #include <LumeraDvModaProfile.h>
 #include <Src_Main.h>
+#include "../catalogue/DeriveBench.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -43,6 +44,16 @@ void BM_ModaQuotationPdf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ModaQuotationPdf)->Unit(benchmark::kMillisecond);
+
+// The form's one way to its state at the largest size: a hand change with the coil section
+// ticked (target: at most 200 ms per change).
+void BM_HandChangeDerivesAllAtLargestSize(benchmark::State& state) {
+    derivebench::handChange<lumeradvmoda::TFrm_Main>(state, *moda().run.DM1, "LMDVf20", [](lumeradvmoda::TFrm_Main& f) {
+        f.wwRadioGroup9->setItemIndex(2); // cooling: the coil page to the front
+        f.PanelLPBA->BitBtnWithColor4->click();
+    });
+}
+BENCHMARK(BM_HandChangeDerivesAllAtLargestSize)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include <DvVardImpressions.h>
 #include <DvVardRules.h>
 #include <VentraDvVardProfile.h>
+#include "../catalogue/DeriveBench.h"
 
 #include <KvTestTree.h>
 #include <KvUi.h>
@@ -163,6 +164,16 @@ void BM_QuotationWithEveryBlock(benchmark::State& state) {
     f.close();
 }
 BENCHMARK(BM_QuotationWithEveryBlock)->Unit(benchmark::kMillisecond);
+
+// The form's one way to its state at the largest size: a hand change with the coil section
+// ticked (target: at most 200 ms per change).
+void BM_HandChangeDerivesAllAtLargestSize(benchmark::State& state) {
+    derivebench::handChange<ventradvvard::DvVardForm>(state, *setup().run.DM1, "RADOd18", [](ventradvvard::DvVardForm& f) {
+        f.wwCheckBox1->setChecked(true); // the coil page to the front
+        f.BitBtnBA->click();
+    });
+}
+BENCHMARK(BM_HandChangeDerivesAllAtLargestSize)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <CatalogueUnitImpressions.h>
 #include <Src_Main.h>
 #include <VentraHsProfile.h>
+#include "../catalogue/DeriveBench.h"
 
 #include <KvTestTree.h>
 #include <KvUi.h>
@@ -73,6 +74,17 @@ void BM_QuotationWithEverySection(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QuotationWithEverySection)->Unit(benchmark::kMillisecond);
+
+// The form's one way to its state at the largest size: a hand change with the external coil
+// for cooling (target: at most 200 ms per change).
+void BM_HandChangeDerivesAllAtLargestSize(benchmark::State& state) {
+    static Setup s;
+    derivebench::handChange<ventrahs::TFrm_Main>(state, *s.run.DM1, "VTHS18", [](ventrahs::TFrm_Main& f) {
+        f.wwRadioGroup9->setItemIndex(2); // the coil page to the front
+        f.PanelHSBA->BitBtnWithColor4->click();
+    });
+}
+BENCHMARK(BM_HandChangeDerivesAllAtLargestSize)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <RotaryForm.h>
 #include <VentraKmImpressions.h>
 #include <VentraKmProfile.h>
+#include "../catalogue/DeriveBench.h"
 
 #include <KvTestTree.h>
 #include <KvUi.h>
@@ -111,6 +112,16 @@ void BM_QuotationWithEveryBlock(benchmark::State& state) {
     if (!ok) state.SkipWithError("the quotation was not written");
 }
 BENCHMARK(BM_QuotationWithEveryBlock)->Unit(benchmark::kMillisecond);
+
+// The form's one way to its state at the largest size: a hand change with the coil section
+// ticked (target: at most 200 ms per change).
+void BM_HandChangeDerivesAllAtLargestSize(benchmark::State& state) {
+    derivebench::handChange<kv::RotaryCatalogueForm>(state, *setup().run.DM1, "VTKM26", [](kv::RotaryCatalogueForm& f) {
+        f.wwCheckBox1->setChecked(true); // the coil page to the front
+        f.BitBtnBA->click();
+    });
+}
+BENCHMARK(BM_HandChangeDerivesAllAtLargestSize)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

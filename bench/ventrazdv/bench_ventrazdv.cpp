@@ -10,6 +10,7 @@
 #include <ZdvForm.h>
 #include <ZdvImpressions.h>
 #include <ZdvRules.h>
+#include "../catalogue/DeriveBench.h"
 
 #include <KvTestTree.h>
 #include <KvUi.h>
@@ -126,6 +127,16 @@ void BM_QuotationWithEveryPart(benchmark::State& state) {
     f.close();
 }
 BENCHMARK(BM_QuotationWithEveryPart)->Unit(benchmark::kMillisecond);
+
+// The form's one way to its state at the largest size: a hand change with the coil section
+// ticked (target: at most 200 ms per change).
+void BM_HandChangeDerivesAllAtLargestSize(benchmark::State& state) {
+    derivebench::handChange<ventrazdv::TFrm_Main>(state, *setup().run.DM1, "RIRA26", [](ventrazdv::TFrm_Main& f) {
+        f.wwCheckBox1->setChecked(true); // the coil page to the front
+        f.BitBtnBA->click();
+    });
+}
+BENCHMARK(BM_HandChangeDerivesAllAtLargestSize)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

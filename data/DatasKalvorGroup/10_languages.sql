@@ -741,6 +741,8 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9151', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9548', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9549', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9631', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9632', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9400', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9620', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9040', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -780,6 +782,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9503', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9504', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9507', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9630', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9940', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9941', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9942', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -806,7 +809,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9963', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9964', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9965', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
-INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9966', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9670', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9967', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9968', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9969', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -853,7 +856,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9927', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9450', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9590', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
-INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9591', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9730', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9310', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9347', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9348', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1641,6 +1644,8 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9150', 'No sound data 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9151', 'These room data give no sound level difference.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9548', '%1: "%2" is not accepted. Please enter a pressure from 0 to %3 Pa, the pressure the fan has available. The previous value %4 Pa is kept.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9549', '%1: "%2" is not accepted. At this duty the fan has no pressure left for the duct system (available pressure %3 Pa). The previous value %4 Pa is kept.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9631', '%1: %2 Pa %3 Please enter a pressure from 0 to %4 Pa, the pressure the fan has available. The field is emptied and the fan is shown without external pressure.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9632', '%1: %2 Pa %3 At this duty the fan has no pressure left for the duct system (available pressure %4 Pa). The field is emptied and the fan is shown without external pressure.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9400', 'The fan selection library gives no result for this fan at this operating point.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9620', 'The catalogue data of these units are not numbers where numbers are expected; the units are left out: %1');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9040', 'No unit meets this duty.');
@@ -1680,6 +1685,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9502', 'The pressure d
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9503', 'The price "%1" is not a number. Type the price of the special execution as a number.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9504', 'The inlet temperature "%1" is not a number. The outlet temperature is not computed.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9507', 'The unit has no module yet: add a module before printing.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9630', 'This module cannot be deleted: the unit would keep two fans without a 3-way mixing box, and a second fan works only beside one. Delete one of the fans first.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9940', 'Left');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9941', 'Right');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9942', 'no post-heating');
@@ -1706,7 +1712,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9962', 'fans');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9963', 'connections');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9964', 'fan units');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9965', 'Article');
-INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9966', 'weight');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9670', 'weight of the unit alone');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9967', 'Direct expansion coil');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9968', 'Dimensions in mm');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9969', 'duct connections');
@@ -1742,7 +1748,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9201', 'The document c
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9202', 'The CSV files could not be written:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9203', 'The quotation form without the CRM link opens instead.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9204', 'The program could not be started:');
-INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9933', 'The language of the installation manual delivered with the unit (it is named in the quality-control code). The document itself is printed in the program''s language.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9933', 'The language of the installation manual delivered with the unit. The document itself is printed in the program''s language.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9920', 'No fan of the list is shown; there is nothing to print.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9921', 'The table has no index "%1"; the order is unchanged.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texts longer than their column were cut to its width: %1.');
@@ -1753,7 +1759,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: this colum
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Some stored values are not accepted by their column: %1. They are kept as they are until you type others; please correct them.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Every fan has its drawing.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9590', 'The field %1 must be filled in.');
-INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9591', 'The field %1 must be filled in. The row stays as you edited it until the field holds a value.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9730', 'The field %1 must be filled in. The row stays as you edited it until the field holds a value; Escape in the grid gives the row back as it was stored.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Counterflow plate heat exchanger');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Sound pressure details');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
@@ -2541,6 +2547,8 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Aucune donnée
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Ces données de local ne donnent pas de différence de niveau sonore.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9548', '%1 : « %2 » n''est pas accepté. Veuillez entrer une pression de 0 à %3 Pa, la pression disponible du ventilateur. La valeur précédente %4 Pa est conservée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9549', '%1 : « %2 » n''est pas accepté. À ce point de fonctionnement, le ventilateur n''a plus de pression disponible pour le réseau (pression disponible %3 Pa). La valeur précédente %4 Pa est conservée.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9631', '%1 : %2 Pa %3 Veuillez entrer une pression de 0 à %4 Pa, la pression disponible du ventilateur. Le champ est vidé et le ventilateur est affiché sans pression extérieure.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9632', '%1 : %2 Pa %3 À ce point de fonctionnement, le ventilateur n''a plus de pression disponible pour le réseau (pression disponible %4 Pa). Le champ est vidé et le ventilateur est affiché sans pression extérieure.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9400', 'La bibliothèque de sélection ne donne aucun résultat pour ce ventilateur à ce point de fonctionnement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Les données catalogue de ces unités ne sont pas des nombres là où des nombres sont attendus ; les unités sont écartées : %1');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Aucune unité ne répond à ce point de fonctionnement.');
@@ -2580,6 +2588,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9502', 'La perte de ch
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9503', 'Le prix "%1" n''est pas un nombre. Saisissez le prix de l''exécution spéciale en chiffres.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9504', 'La température d''entrée "%1" n''est pas un nombre. La température de sortie n''est pas calculée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9507', 'L''unité ne compte encore aucun module : ajoutez un module avant d''imprimer.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9630', 'Ce module ne peut pas être supprimé : l''unité garderait deux ventilateurs sans caisson de mélange 3 voies, et un second ventilateur ne fonctionne qu''à côté d''un tel caisson. Supprimez d''abord l''un des ventilateurs.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9940', 'Gauche');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9941', 'Droite');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9942', 'sans post-chauffage');
@@ -2606,7 +2615,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9962', 'ventilateurs')
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9963', 'raccordements');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9964', 'caissons de ventilation');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9965', 'Article');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9966', 'poids');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9670', 'poids de l''unité seule');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9967', 'Batterie à détente directe');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9968', 'Dimensions en mm');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9969', 'raccordements de gaine');
@@ -2642,7 +2651,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Le document n'
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Les fichiers CSV n''ont pas pu être écrits :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Le formulaire d''offre sans lien CRM s''ouvre à la place.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Le programme n''a pas pu être démarré :');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9933', 'La langue de la notice d''installation livrée avec l''appareil (elle figure dans le code de contrôle qualité). Le document lui-même est imprimé dans la langue du programme.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9933', 'La langue de la notice d''installation livrée avec l''appareil. Le document lui-même est imprimé dans la langue du programme.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Aucun ventilateur de la liste n''est affiché ; il n''y a rien à imprimer.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La table n''a pas d''index « %1 » ; l''ordre est inchangé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Des textes plus longs que leur colonne ont été coupés à sa largeur : %1.');
@@ -2653,7 +2662,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1 : cette col
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Des valeurs enregistrées ne sont pas acceptées par leur colonne : %1. Elles sont conservées telles quelles jusqu''à ce que vous en tapiez d''autres ; veuillez les corriger.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Tous les ventilateurs ont leur plan.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9590', 'Le champ %1 doit être rempli.');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9591', 'Le champ %1 doit être rempli. La ligne reste telle que vous l''avez modifiée jusqu''à ce que le champ ait une valeur.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9730', 'Le champ %1 doit être rempli. La ligne reste telle que vous l''avez modifiée jusqu''à ce que le champ ait une valeur ; Échap dans la grille rend la ligne telle qu''elle était enregistrée.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Échangeur à plaques à contre-courant');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Détail des pressions sonores');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Paramètres');
@@ -3441,6 +3450,8 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Er zijn geen g
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Deze ruimtegegevens geven geen geluidsniveauverschil.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9548', '%1: "%2" wordt niet aanvaard. Voer een druk in van 0 tot %3 Pa, de beschikbare druk van de ventilator. De vorige waarde %4 Pa blijft behouden.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9549', '%1: "%2" wordt niet aanvaard. Bij dit werkpunt heeft de ventilator geen druk meer over voor het kanalennet (beschikbare druk %3 Pa). De vorige waarde %4 Pa blijft behouden.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9631', '%1: %2 Pa %3 Voer een druk in van 0 tot %4 Pa, de beschikbare druk van de ventilator. Het veld wordt leeggemaakt en de ventilator wordt zonder externe druk getoond.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9632', '%1: %2 Pa %3 Bij dit werkpunt heeft de ventilator geen druk meer over voor het kanalennet (beschikbare druk %4 Pa). Het veld wordt leeggemaakt en de ventilator wordt zonder externe druk getoond.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9400', 'De selectiebibliotheek geeft geen resultaat voor deze ventilator in dit werkpunt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9620', 'De catalogusgegevens van deze units zijn geen getallen waar getallen verwacht worden; de units worden weggelaten: %1');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Geen unit voldoet aan dit werkpunt.');
@@ -3480,6 +3491,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9502', 'Het drukverlie
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9503', 'De prijs "%1" is geen getal. Voer de prijs van de speciale uitvoering als getal in.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9504', 'De inlaattemperatuur "%1" is geen getal. De uitlaattemperatuur wordt niet berekend.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9507', 'De unit heeft nog geen module: voeg een module toe voordat u afdrukt.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9630', 'Deze module kan niet worden verwijderd: de unit zou twee ventilatoren houden zonder 3-wegmengkast, en een tweede ventilator werkt alleen naast zo''n mengkast. Verwijder eerst een van de ventilatoren.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9940', 'Links');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9941', 'Rechts');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9942', 'zonder naverwarming');
@@ -3506,7 +3518,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9962', 'ventilatoren')
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9963', 'aansluitingen');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9964', 'ventilatorkasten');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9965', 'Artikel');
-INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9966', 'gewicht');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9670', 'gewicht van de unit alleen');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9967', 'Directe-expansiebatterij');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9968', 'Afmetingen in mm');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9969', 'kanaalaansluitingen');
@@ -3542,7 +3554,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Het document k
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9202', 'De CSV-bestanden konden niet worden geschreven:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9203', 'In plaats daarvan wordt het offerteformulier zonder CRM-koppeling geopend.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Het programma kon niet worden gestart:');
-INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9933', 'De taal van de installatiehandleiding die met het toestel wordt geleverd (ze staat in de kwaliteitscontrolecode). Het document zelf wordt in de taal van het programma afgedrukt.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9933', 'De taal van de installatiehandleiding die met het toestel wordt geleverd. Het document zelf wordt in de taal van het programma afgedrukt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Er wordt geen ventilator van de lijst getoond; er is niets af te drukken.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9921', 'De tabel heeft geen index "%1"; de volgorde blijft ongewijzigd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Teksten die langer zijn dan hun kolom zijn ingekort tot de kolombreedte: %1.');
@@ -3553,7 +3565,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: deze kolom
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Sommige opgeslagen waarden worden door hun kolom niet aanvaard: %1. Ze blijven zoals ze zijn tot u andere typt; verbeter ze a.u.b.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Elke ventilator heeft zijn tekening.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9590', 'Het veld %1 moet ingevuld worden.');
-INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9591', 'Het veld %1 moet ingevuld worden. De rij blijft zoals u ze bewerkt hebt tot het veld een waarde heeft.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9730', 'Het veld %1 moet ingevuld worden. De rij blijft zoals u ze bewerkt hebt tot het veld een waarde heeft; Escape in het raster geeft de rij terug zoals ze opgeslagen was.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Tegenstroom-platenwarmtewisselaar');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Geluidsdrukdetails');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameters');
@@ -4341,6 +4353,8 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9150', 'Für diesen Ve
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9151', 'Diese Raumdaten ergeben keine Pegeldifferenz.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9548', '%1: „%2“ wird nicht angenommen. Bitte geben Sie einen Druck von 0 bis %3 Pa ein, den verfügbaren Druck des Ventilators. Der vorherige Wert %4 Pa bleibt erhalten.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9549', '%1: „%2“ wird nicht angenommen. Bei diesem Betriebspunkt hat der Ventilator keinen Druck mehr für das Kanalnetz übrig (verfügbarer Druck %3 Pa). Der vorherige Wert %4 Pa bleibt erhalten.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9631', '%1: %2 Pa %3 Bitte geben Sie einen Druck von 0 bis %4 Pa ein, den verfügbaren Druck des Ventilators. Das Feld wird geleert und der Ventilator ohne externen Druck angezeigt.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9632', '%1: %2 Pa %3 Bei diesem Betriebspunkt hat der Ventilator keinen Druck mehr für das Kanalnetz übrig (verfügbarer Druck %4 Pa). Das Feld wird geleert und der Ventilator ohne externen Druck angezeigt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9400', 'Die Auswahlbibliothek liefert für diesen Ventilator in diesem Betriebspunkt kein Ergebnis.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Die Katalogdaten dieser Geräte sind keine Zahlen, wo Zahlen erwartet werden; die Geräte werden ausgelassen: %1');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Kein Gerät erfüllt diesen Betriebspunkt.');
@@ -4380,6 +4394,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9502', 'Der Druckverlu
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9503', 'Der Preis "%1" ist keine Zahl. Geben Sie den Preis der Sonderausführung als Zahl ein.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9504', 'Die Eintrittstemperatur "%1" ist keine Zahl. Die Austrittstemperatur wird nicht berechnet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9507', 'Das Gerät hat noch kein Modul: Fügen Sie vor dem Drucken ein Modul hinzu.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9630', 'Dieses Modul kann nicht gelöscht werden: Das Gerät hätte dann zwei Ventilatoren ohne 3-Wege-Mischkammer, und ein zweiter Ventilator arbeitet nur neben einer solchen. Löschen Sie zuerst einen der Ventilatoren.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9940', 'Links');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9941', 'Rechts');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9942', 'ohne Nachheizung');
@@ -4406,7 +4421,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9962', 'Ventilatoren')
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9963', 'Anschlüsse');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9964', 'Ventilatorboxen');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9965', 'Artikel');
-INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9966', 'Gewicht');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9670', 'Gewicht des Geräts allein');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9967', 'Direktverdampfer');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9968', 'Abmessungen in mm');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9969', 'Kanalanschlüsse');
@@ -4442,7 +4457,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9201', 'Das Dokument k
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Die CSV-Dateien konnten nicht geschrieben werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Stattdessen wird das Angebotsformular ohne CRM-Anbindung geöffnet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Das Programm konnte nicht gestartet werden:');
-INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9933', 'Die Sprache der mit dem Gerät gelieferten Installationsanleitung (sie steht im Qualitätskontrollcode). Das Dokument selbst wird in der Sprache des Programms gedruckt.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9933', 'Die Sprache der mit dem Gerät gelieferten Installationsanleitung. Das Dokument selbst wird in der Sprache des Programms gedruckt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Es wird kein Ventilator der Liste angezeigt; es gibt nichts zu drucken.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9921', 'Die Tabelle hat keinen Index „%1“; die Reihenfolge bleibt unverändert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texte, die länger als ihre Spalte sind, wurden auf deren Breite gekürzt: %1.');
@@ -4453,7 +4468,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: diese Spal
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Einige gespeicherte Werte werden von ihrer Spalte nicht angenommen: %1. Sie bleiben unverändert, bis Sie andere eingeben; bitte korrigieren Sie sie.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Jeder Ventilator hat seine Zeichnung.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9590', 'Das Feld %1 muss ausgefüllt werden.');
-INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9591', 'Das Feld %1 muss ausgefüllt werden. Die Zeile bleibt so, wie Sie sie bearbeitet haben, bis das Feld einen Wert hat.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9730', 'Das Feld %1 muss ausgefüllt werden. Die Zeile bleibt so, wie Sie sie bearbeitet haben, bis das Feld einen Wert hat; Esc im Raster gibt die Zeile so zurück, wie sie gespeichert war.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Gegenstrom-Plattenwärmetauscher');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Schalldruckdetails');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parameter');

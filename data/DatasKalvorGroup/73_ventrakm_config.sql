@@ -165,7 +165,7 @@ INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES (
 INSERT INTO "Documentation" ("PGM", "MODELE", "LANGUEID", "FICHIERPDF") VALUES ('VENTRAKM', 'VTKM12', 2, 'VTKM12_fr.pdf');
 
 INSERT INTO "description00" ("MODEL", "VENTRAKM") VALUES ('VENTRAKM', 'x');
-INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM: compact air-handling unit with a rotary heat exchanger, airflow up to 7200 m³/h.
+INSERT INTO "description01" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM: compact air-handling unit with a rotary heat exchanger, airflow up to 7100 m³/h.
 For offices, schools, shops and meeting rooms.
 Casing of double-skin panels, 50 mm thick, in galvanised steel.
 Outer skin pre-painted in RAL 9002, inner skin in galvanised steel.
@@ -201,7 +201,7 @@ Spare filter sets and maintenance kits available as options.
 Maintenance: filters every six months, fans and exchanger once a year.
 Two-year warranty on all parts from the date of delivery.
 The options and accessories of the unit follow on the next pages.');
-INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM : centrale de traitement d''air compacte à roue de récupération, débit jusqu''à 7200 m³/h.
+INSERT INTO "description02" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM : centrale de traitement d''air compacte à roue de récupération, débit jusqu''à 7100 m³/h.
 Pour bureaux, écoles, commerces et salles de réunion.
 Caisson en panneaux double peau de 50 mm d''épaisseur, en acier galvanisé.
 Peau extérieure prélaquée RAL 9002, peau intérieure en acier galvanisé.
@@ -237,7 +237,7 @@ Jeux de filtres de rechange et kits d''entretien disponibles en option.
 Entretien : filtres tous les six mois, ventilateurs et échangeur une fois par an.
 Garantie de deux ans sur toutes les pièces à partir de la date de livraison.
 Les options et accessoires de l''unité figurent aux pages suivantes.');
-INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM: compacte luchtbehandelingskast met roterende warmtewisselaar, debiet tot 7200 m³/h.
+INSERT INTO "description03" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM: compacte luchtbehandelingskast met roterende warmtewisselaar, debiet tot 7100 m³/h.
 Voor kantoren, scholen, winkels en vergaderzalen.
 Omkasting van dubbelwandige panelen van 50 mm dik, in verzinkt staal.
 Buitenwand voorgelakt in RAL 9002, binnenwand in verzinkt staal.
@@ -273,7 +273,7 @@ Reservefiltersets en onderhoudskits als optie verkrijgbaar.
 Onderhoud: filters om de zes maanden, ventilatoren en wisselaar eenmaal per jaar.
 Twee jaar garantie op alle onderdelen vanaf de leveringsdatum.
 De opties en toebehoren van de unit staan op de volgende bladzijden.');
-INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM: kompaktes Lüftungsgerät mit Rotationswärmetauscher, Volumenstrom bis 7200 m³/h.
+INSERT INTO "description04" ("MODEL", "LANGUE") VALUES ('VENTRAKM', 'VENTRA KM: kompaktes Lüftungsgerät mit Rotationswärmetauscher, Volumenstrom bis 7100 m³/h.
 Für Büros, Schulen, Geschäfte und Besprechungsräume.
 Gehäuse aus doppelwandigen Paneelen, 50 mm stark, aus verzinktem Stahl.
 Außenschale vorlackiert in RAL 9002, Innenschale aus verzinktem Stahl.

@@ -9,6 +9,7 @@
 #include <ZoneHover.h>
 
 #include <QFile>
+#include <QSignalBlocker>
 
 namespace kv {
 
@@ -171,98 +172,119 @@ int CatalogueCoilPanel::coilNumber(int offset) const {
     return m && m->coilBase >= 0 ? m->coilBase + offset : -1;
 }
 
-void CatalogueCoilPanel::loadPicture(ui::Image* image, int nodessin, QString& shown, int* width) {
-    const auto d = catalogueDrawing(m_dm, nodessin, 0);
-    if (!d) return;
-    if (width) {
-        *width = d->larg / 2;
-        image->resize(*width, image->height());
-    }
-    const QString file = catalogueDrawingFile(m_dm, d->dessin);
-    if (file.isEmpty()) return; // a missing file leaves the previous picture
-    if (image->width() <= 0 || image->height() <= 0) {
-        // A part of no width (a side option at none) shows nothing.
-        image->clear();
-        shown = d->dessin;
-        return;
-    }
-    try {
-        // The section pictures are stretched over their place: drawn at that size, not scaled after.
-        image->setPixmap(ui::loadPicture(file, image->size(), Qt::IgnoreAspectRatio));
-        shown = d->dessin;
-    } catch (const std::exception&) {
-        // a picture that cannot be read leaves the previous one
-    }
-}
-
-void CatalogueCoilPanel::placeSides() {
-    const int w = PanelDessinLPBA->width(), h = PanelDessinLPBA->height();
+CoilSectionDrawing CatalogueCoilPanel::drawingOfChoices() const {
+    CoilSectionDrawing d;
+    auto row = [this](int nodessin) {
+        try {
+            return catalogueDrawing(m_dm, nodessin, 0);
+        } catch (const std::exception& e) {
+            m_dm.reportError(QString::fromUtf8(e.what()));
+            return std::optional<CatalogueDrawing>{};
+        }
+    };
+    const int app = wwRadioGroupBAC->itemIndex();
+    d.coilRow = row(app >= 0 && app < 7 ? coilNumber(rules.applicationOffsets[size_t(app)]) : -1);
+    const int l = wwRadioGroupBAL->itemIndex(), r = wwRadioGroupBAR->itemIndex();
+    d.leftRow = row(l >= 0 ? coilNumber(rules.leftOffset + l) : -1);
+    d.rightRow = row(r >= 0 ? coilNumber(rules.rightOffset + r) : -1);
     const int strip = rules.stripHeight;
-    const int top = rules.stripOnTop ? strip : 0;
+    if (drawingArea) {
+        // The frame by model: the coil 100 pixels in from each side, the mounting strip under
+        // or over it.
+        d.area = drawingArea(m_dm.S.ModeleHR);
+        const int w = d.area.width(), h = d.area.height();
+        d.coil = rules.stripOnTop ? QRect(100, strip, w - 200, h - strip) : QRect(100, 0, w - 200, h - strip);
+        d.strip = rules.stripOnTop ? QRect(0, 0, w, strip) : QRect(100, h - strip, w - 200, strip);
+    } else {
+        d.area = PanelDessinLPBA->geometry();
+        d.coil = ImageBAC->geometry();
+        d.strip = ImageDessinBAVEX->geometry();
+    }
+    // A side picture is half its drawing's width wide.
+    const int lw = d.leftRow ? d.leftRow->larg / 2 : 0, rw = d.rightRow ? d.rightRow->larg / 2 : 0;
+    const int w = d.area.width(), h = d.area.height();
     const int c = rules.sideColumn;
     if (c > 0) {
-        // Sides against the coil inside their columns, the strip over the whole width.
-        ImageBAL->setGeometry(c - ImageBAL->width(), top, ImageBAL->width(), h - strip);
-        ImageBAR->setGeometry(w - c, top, ImageBAR->width(), h - strip);
+        // Sides against the coil inside their columns, clear of the strip.
+        const int top = rules.stripOnTop ? strip : 0;
+        d.left = QRect(c - lw, top, lw, h - strip);
+        d.right = QRect(w - c, top, rw, h - strip);
     } else {
-        ImageBAL->setGeometry(0, 0, ImageBAL->width(), h);
-        ImageBAR->setGeometry(w - ImageBAR->width(), 0, ImageBAR->width(), h);
+        d.left = QRect(0, 0, lw, h);
+        d.right = QRect(w - rw, 0, rw, h);
     }
+    return d;
+}
+
+void CatalogueCoilPanel::showPicture(ui::Image* image, const QRect& place, const std::optional<CatalogueDrawing>& row,
+                                     QString& shown) {
+    image->setGeometry(place);
+    const QString file = row ? catalogueDrawingFile(m_dm, row->dessin) : QString();
+    shown = file.isEmpty() ? QString() : row->dessin;
+    if (file.isEmpty() || place.width() <= 0 || place.height() <= 0) {
+        // Nothing to draw there (a side at none, a missing drawing).
+        image->clear();
+        return;
+    }
+    const QString key = file + QStringLiteral("|%1x%2").arg(place.width()).arg(place.height());
+    auto it = m_renders.find(key);
+    if (it == m_renders.end()) {
+        try {
+            // The section pictures are stretched over their place: drawn at that size, not scaled after.
+            it = m_renders.emplace(key, ui::loadPicture(file, place.size(), Qt::IgnoreAspectRatio)).first;
+        } catch (const std::exception&) {
+            image->clear();
+            shown.clear();
+            return;
+        }
+    }
+    image->setPixmap(it->second);
+}
+
+void CatalogueCoilPanel::drawFromChoices() {
+    const CoilSectionDrawing d = drawingOfChoices();
+    PanelDessinLPBA->setGeometry(d.area);
+    ImageDessinBAVEX->setGeometry(d.strip);
+    showPicture(ImageBAC, d.coil, d.coilRow, pictureBAC);
+    showPicture(ImageBAL, d.left, d.leftRow, pictureBAL);
+    showPicture(ImageBAR, d.right, d.rightRow, pictureBAR);
+    m_cat.S.ImageBALWidth = d.left.width();
+    m_cat.S.ImageBARWidth = d.right.width();
+    // Mounted inside: the mounting strip shows the background only.
+    if (wwRadioGroupBAVEX->itemIndex() == 0) ImageDessinBAVEX->clear();
+    PrixBA();
 }
 
 void CatalogueCoilPanel::wwRadioGroupBACClick() {
+    // The application's valve kit and coil pump, then the section drawn and priced.
     const int i = wwRadioGroupBAC->itemIndex();
-    const int number = i >= 0 && i < 7 ? coilNumber(rules.applicationOffsets[size_t(i)]) : -1;
-    if (drawingArea) {
-        const QRect r = drawingArea(m_dm.S.ModeleHR);
-        PanelDessinLPBA->setGeometry(r);
-        const int strip = rules.stripHeight;
-        if (rules.stripOnTop) {
-            ImageDessinBAVEX->setGeometry(0, 0, r.width(), strip);
-            ImageBAC->setGeometry(100, strip, r.width() - 200, r.height() - strip);
-        } else {
-            ImageBAC->setGeometry(100, 0, r.width() - 200, r.height() - strip);
-            ImageDessinBAVEX->setGeometry(100, r.height() - strip, r.width() - 200, strip);
-        }
-        placeSides();
-    }
-    PrixBA();
-    loadPicture(ImageBAC, number, pictureBAC, nullptr);
     const bool ebaOnly = i == 3 || i == 4 || i == 6;
     wwRadioGroupBAV3V->setItemEnabled(1, !ebaOnly);
-    wwRadioGroupBAV3V->setItemIndex(ebaOnly ? 2 : 1);
+    {
+        auto click = std::move(wwRadioGroupBAV3V->OnClick);
+        wwRadioGroupBAV3V->OnClick = nullptr;
+        wwRadioGroupBAV3V->setItemIndex(ebaOnly ? 2 : 1);
+        wwRadioGroupBAV3V->OnClick = std::move(click);
+    }
     if (rules.pumpOffset >= 0) {
         const bool pump = i > 1;
+        const QSignalBlocker b(wwCheckBoxBAPompe);
         wwCheckBoxBAPompe->setEnabled(pump);
         wwCheckBoxBAPompe->setChecked(pump);
     }
-    wwRadioGroupBAVEXClick();
+    drawFromChoices();
 }
 
-void CatalogueCoilPanel::wwRadioGroupBALClick() {
-    const int i = wwRadioGroupBAL->itemIndex();
-    loadPicture(ImageBAL, i >= 0 ? coilNumber(rules.leftOffset + i) : -1, pictureBAL, &m_cat.S.ImageBALWidth);
-    placeSides();
-    wwRadioGroupBAVEXClick();
-}
+void CatalogueCoilPanel::wwRadioGroupBALClick() { drawFromChoices(); }
 
-void CatalogueCoilPanel::wwRadioGroupBARClick() {
-    const int i = wwRadioGroupBAR->itemIndex();
-    loadPicture(ImageBAR, i >= 0 ? coilNumber(rules.rightOffset + i) : -1, pictureBAR, &m_cat.S.ImageBARWidth);
-    placeSides();
-    wwRadioGroupBAVEXClick();
-}
+void CatalogueCoilPanel::wwRadioGroupBARClick() { drawFromChoices(); }
 
 void CatalogueCoilPanel::wwRadioGroupBACChange() {
     m_cat.S.Mybatterie[iBatterieExterne1] = Mybatterie{};
     m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
 }
 
-void CatalogueCoilPanel::wwRadioGroupBAVEXClick() {
-    // Mounted inside: the mounting strip shows the background only.
-    if (wwRadioGroupBAVEX->itemIndex() == 0) ImageDessinBAVEX->clear();
-    PrixBA();
-}
+void CatalogueCoilPanel::wwRadioGroupBAVEXClick() { drawFromChoices(); }
 
 void CatalogueCoilPanel::BitBtnWithColor4Click() {
     const int app = wwRadioGroupBAC->itemIndex();

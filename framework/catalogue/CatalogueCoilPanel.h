@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QWidget>
+#include <QPixmap>
 #include <array>
+#include <map>
 #include <functional>
 #include <optional>
 
@@ -53,6 +55,13 @@ struct CoilPageRules {
     // The return button's rule before the panel goes back (the application chosen); not
     // set: applications 5 and 6 with a second coil record take the post-heating off.
     std::function<void(int application)> back;
+};
+
+// The coil section's drawing as the choices give it: the frame on the panel, the place of each
+// picture in it and the dessins row each shows (none: nothing drawn there).
+struct CoilSectionDrawing {
+    QRect area, coil, left, right, strip;
+    std::optional<CatalogueDrawing> coilRow, leftRow, rightRow;
 };
 
 class CatalogueCoilPanel : public QWidget {
@@ -104,6 +113,12 @@ public:
     void BitBtnWithColor4Click();
     // The coil section's price list, its grid and the total row.
     void PrixBA();
+    // The section's drawing of the choices of the moment (application, sides, model), whether
+    // or not the panel is shown: what the page draws and the documents print.
+    CoilSectionDrawing drawingOfChoices() const;
+    // The page drawn from drawingOfChoices() and priced: every change of the section's
+    // choices ends here, shown or not.
+    void drawFromChoices();
     // The coil drawing number of an offset: the model's coil base + offset; -1 without a base.
     int coilNumber(int offset) const;
     QString pictureBAC, pictureBAL, pictureBAR; // DESSIN of the pictures shown
@@ -114,13 +129,13 @@ public:
     QString hintBAVEX() const;
 
 private:
-    void loadPicture(ui::Image* image, int nodessin, QString& shown, int* width);
-    void placeSides();
+    void showPicture(ui::Image* image, const QRect& place, const std::optional<CatalogueDrawing>& row, QString& shown);
     void fillGrid();
     CatalogueData& m_cat;
     TDM1& m_dm;
     bool m_front = false;
     std::vector<zones::ZoneHover*> m_hovers;
+    std::map<QString, QPixmap> m_renders; // file and size → picture, each rendered once
 };
 
 } // namespace kv

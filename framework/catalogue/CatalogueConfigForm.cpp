@@ -357,6 +357,12 @@ void CatalogueConfigForm::settleSections() {
     }
 }
 
+void CatalogueConfigForm::settleSideQuietly(ui::KvRadioGroup* g, int wanted, int preset) {
+    int item = g->isItemEnabled(wanted) ? wanted : preset;
+    for (int k = 0; k < g->count() && !g->isItemEnabled(item); ++k) item = k;
+    if (g->itemIndex() != item) setIndexQuietly(g, item);
+}
+
 void CatalogueConfigForm::restoreCheck(ui::KvCheckBox* b, int saved) {
     if (b->isEnabled()) setCheckedQuietly(b, saved != 0);
 }
@@ -447,12 +453,12 @@ void CatalogueConfigForm::settings(SettingsForm f) { openCatalogueSettings(*this
 
 void CatalogueConfigForm::Menu2Click() {
     repriceAfterSettings(m_dm, m_cat.S, optionsProfile(), this, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
-                         [this] { Prix(); PrixBA(); PrixGF(); });
+                         [this] { deriveFromChoices(); });
 }
 
 void CatalogueConfigForm::Menu6Click() {
     repriceAfterSettings(m_dm, m_cat.S, optionsProfile(), this, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
-                         [this] { Prix(); PrixBA(); PrixGF(); });
+                         [this] { deriveFromChoices(); });
 }
 
 void CatalogueConfigForm::languageChanged() {
@@ -467,9 +473,7 @@ void CatalogueConfigForm::languageChanged() {
     AfficherCacherSingularites();
     // Every text the form took from the catalogue in the language before: the price lines of
     // the unit and of both sections, the options chosen (their quantities kept).
-    Prix();
-    PrixBA();
-    PrixGF();
+    deriveFromChoices();
     keepOptionsChosen(m_dm, m_cat.S, optionsProfile(), this);
 }
 
@@ -610,6 +614,8 @@ void CatalogueConfigForm::wwRadioGroupRLClick() {
     const int gfl = wwRadioGroupGFL->itemIndex(), gfr = wwRadioGroupGFR->itemIndex();
     Langue();
     AfficherCacherSingularites();
+    // The other hand mirrors the unit: each connection and each section side goes to the
+    // other side.
     setIndexQuietly(wwRadioGroupSide[kSideTL], old[kSideTR]);
     setIndexQuietly(wwRadioGroupSide[kSideTR], old[kSideTL]);
     setIndexQuietly(wwRadioGroupSide[kSideBL], old[kSideBR]);
@@ -618,10 +624,13 @@ void CatalogueConfigForm::wwRadioGroupRLClick() {
     setIndexQuietly(wwRadioGroupBAR, bal);
     setIndexQuietly(wwRadioGroupGFL, gfr);
     setIndexQuietly(wwRadioGroupGFR, gfl);
-    wwRadioGroupCombiClick(wwRadioGroupRL);
     Langue();
     AfficherCacherSingularites();
-    for (int g = 0; g < 4; ++g) sideClick(g, wwRadioGroupRL);
+    // A mirrored section side this hand does not offer becomes the one the page opens on, as
+    // the restore of a new opening settles it.
+    settleSectionSides();
+    // The unit, its connections and both sections drawn and priced on the mirrored choices.
+    deriveFromChoices();
 }
 
 void CatalogueConfigForm::wwRadioGroupVEXClick(QObject* sender) {
@@ -646,18 +655,60 @@ void CatalogueConfigForm::wwRadioGroupVEXClick(QObject* sender) {
     Prix();
 }
 
-void CatalogueConfigForm::wwRadioGroupFANClick() {
+void CatalogueConfigForm::fanTypeOfChoice() {
     const int i = wwRadioGroupFAN->itemIndex();
     const CatalogueModel* m = model();
     if (i == 0) m_cat.S.FANtypeHR = m_cat.profile().firstFanType;
     else if (i == 1 && m) m_cat.S.FANtypeHR = m->fanItem1Code;
+}
+
+void CatalogueConfigForm::wwRadioGroupFANClick() {
+    fanTypeOfChoice();
     wwRadioGroupCombiClick(wwRadioGroupFAN);
+}
+
+void CatalogueConfigForm::deriveFromChoices() {
+    fanTypeOfChoice();
+    wwRadioGroupCombiClick(this);
+    for (int g = 0; g < 4; ++g) sideClick(g, this);
+    deriveSections();
+}
+
+void CatalogueConfigForm::deriveSections() {
+    if (wwCheckBox1->isChecked()) {
+        // The coil section as its page shows it, the valve kit chosen kept.
+        const int bac = wwRadioGroupBAC->itemIndex();
+        placeSectionDrawing(coilPage);
+        loadDrawing(ImageBAC, coilCentreDrawing(bac), 0);
+        wwRadioGroupBAV3V->setItemEnabled(1, !ebaOnlyApplication(bac));
+        sectionSideClick(false, true);
+        sectionSideClick(false, false);
+    }
+    PrixBA();
+    if (wwCheckBoxGFext->isChecked()) {
+        wwRadioGroupGFCClick();
+        sectionSideClick(true, true);
+        sectionSideClick(true, false);
+    }
+    PrixGF();
 }
 
 void CatalogueConfigForm::wwRadioGroupDUCTChange(QObject* sender) {
     AfficherCacherSingularites();
+    // A section side the duct connection does not offer becomes the one the page opens on for
+    // it, as a new opening settles it; both sections drawn and priced on it (their lines name
+    // the duct's parts).
+    settleSectionSides();
     for (int g = 0; g < 4; ++g) sideClick(g, sender);
+    deriveSections();
     ShowHintSurRadioGroup();
+}
+
+void CatalogueConfigForm::settleSectionSides() {
+    const CatalogueModel* m = model();
+    const int preset = sectionSidePreset(m && m->small, wwRadioGroupDUCT->itemIndex());
+    for (ui::KvRadioGroup* g : {wwRadioGroupBAL, wwRadioGroupBAR, wwRadioGroupGFL, wwRadioGroupGFR})
+        settleSideQuietly(g, g->itemIndex(), preset);
 }
 
 void CatalogueConfigForm::AfficherCacherSingularites() {

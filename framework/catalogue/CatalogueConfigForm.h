@@ -46,6 +46,14 @@ public:
     virtual void FormClose() = 0;
     virtual void Langue() = 0;
     void MAJMenu();
+    // What the form shows and prints, derived from its choices in one order: the fan type of
+    // the fan-maker item, the unit drawing and its price lines (the range's combination step
+    // on the form itself), the four connection pictures, then the coil and the filter section
+    // (their pictures while ticked, their price lines). Every change handler changes the
+    // choices, then calls it; it opens no dialog, brings no page forward and clears no record.
+    void deriveFromChoices();
+    // The coil and the filter section's part of it.
+    void deriveSections();
     void Menu2Click(); // currency
     void Menu6Click(); // mark-up
 
@@ -236,6 +244,14 @@ protected:
     // handler only); a box only while it is enabled.
     static void restoreItem(ui::KvRadioGroup* g, int saved, int fallback);
     static void restoreCheck(ui::KvCheckBox* b, int saved);
+    // A section side group on `wanted` where that item is offered, else on `preset`, else on
+    // its first offered item; set without its handlers.
+    static void settleSideQuietly(ui::KvRadioGroup* g, int wanted, int preset);
+    // The fan type of the fan-maker item chosen.
+    void fanTypeOfChoice();
+    // Each section side on its item where the form offers it, else on the one the page opens
+    // on for the duct connection (settleSideQuietly).
+    void settleSectionSides();
     // Stores the choices every range keeps in the same bytes: 1 to 18 (7 always 0) and 23
     // to 28; a range stores the others.
     void storeCommonChoices(std::array<quint8, 32>& b) const;

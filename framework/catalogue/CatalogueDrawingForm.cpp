@@ -31,10 +31,8 @@ CatalogueDrawingForm::CatalogueDrawingForm(TDM1& dm, const UnitChoiceBytes& byte
     // The chosen language: the form's captions and the price lines' descriptions.
     wwDBLookupCombo1 = createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
         Langue();
-        // The drawing's words in the new language.
-        if (m_drawingShown.first >= 0) showDrawing(m_drawingShown.first, m_drawingShown.second);
-        Prix();
-        PrixBA();
+        // The drawing's words and the price lines in the new language.
+        deriveFromChoices();
         // The options chosen take their texts in the new language, their quantities kept.
         keepOptionsChosen(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this);
     });
@@ -210,16 +208,22 @@ void CatalogueDrawingForm::showPlan(const QString& code) {
     showCataloguePlan(m_dm, m_cat.profile(), code, this);
 }
 
+void CatalogueDrawingForm::deriveFromChoices() {
+    showDrawing(drawingNumber(), m_zone);
+    Prix();
+    coilPanel->drawFromChoices();
+}
+
 void CatalogueDrawingForm::settings(SettingsForm form) { openCatalogueSettings(*this, m_dm, openSettings, form); }
 
 void CatalogueDrawingForm::Menu2Click() {
     repriceAfterSettings(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
-                         [this] { Prix(); PrixBA(); });
+                         [this] { deriveFromChoices(); });
 }
 
 void CatalogueDrawingForm::Menu6Click() {
     repriceAfterSettings(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
-                         [this] { Prix(); PrixBA(); });
+                         [this] { deriveFromChoices(); });
 }
 
 void CatalogueDrawingForm::BitBtnWithColor1Click() {

@@ -46,6 +46,12 @@ public:
     virtual void Langue() = 0;
     virtual void Prix() = 0;
     virtual QString GetBarCode() = 0;
+    // The range's unit drawing number of the choices in force.
+    virtual int drawingNumber() const = 0;
+    // What the form shows and prints, derived from its choices in one order: the unit drawing
+    // (with the zone under the pointer) and its price lines, then the coil section's drawing
+    // and price lines, shown or not. The change handlers change the choices, then call it.
+    void deriveFromChoices();
     void BitBtnWithColor2Click(); // options: the options form, after which they count as filled
     virtual void InitNV();                // clears the three coil records
     virtual void BitBtnWithColor5Click(); // plan of the first price line's article code

@@ -40,7 +40,6 @@ CatalogueUnitForm::CatalogueUnitForm(TDM1& dm, const CatalogueUnitLayout& l, QWi
     wwDBLookupCombo1 = createCatalogueLanguageList(page, dm, QRect(896, 2, 120, 19), [this] {
         Langue();
         wwRadioGroupCombiClick(wwDBLookupCombo1);
-        PrixBA();
         // The options chosen take their texts in the new language, their quantities kept.
         keepOptionsChosen(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this);
     });
@@ -213,17 +212,19 @@ void CatalogueUnitForm::FormActivate() {
     restore(PanelLPBA->wwRadioGroupBAR, c[kMemoRight], 0);
     restore(PanelLPBA->wwRadioGroupBAV3V, c[kMemoValveKit], 0);
     restore(PanelLPBA->wwRadioGroupBAVEX, c[kMemoCoilMounting], 0);
+    // The sides the size offers, as its coil page settles them when it opens: a side
+    // remembered from another size that this one does not offer is not kept.
+    PanelLPBA->AfficherCacherSingularites();
     restore(wwRadioGroupRL, c[kMemoHand], m_layout.handFallback);
     if (m_layout.fanMakerByHand) {
         // The fan maker "KVG" goes with the left hand only. Where neither maker is offered
         // (the first fan type too small for the airflow, the right hand), "ZA" as a click on
         // the right hand leaves it: the unit never keeps the "KVG" fans the hand rules out.
+        // The maker lies outside the form, so the user never chose it: a new selection takes
+        // the maker a first opening of this size and hand takes, not the one an earlier size
+        // forced.
         wwRadioGroupFAN->setItemEnabled(1, wwRadioGroupRL->itemIndex() == 1);
-        const int fan = c[kMemoFan];
-        wwRadioGroupFAN->setItemIndexChangeOnly(wwRadioGroupFAN->isItemEnabled(fan) ? fan
-                                                : wwRadioGroupFAN->isItemEnabled(0) ? 0
-                                                : wwRadioGroupFAN->isItemEnabled(1) ? 1
-                                                                                    : 0);
+        wwRadioGroupFAN->setItemIndexChangeOnly(fanMakerOffered(0));
     } else {
         // The range has one fan type, the first (item 0): the documents print its fan block.
         wwRadioGroupFAN->setItemIndexChangeOnly(0);
@@ -357,6 +358,20 @@ void CatalogueUnitForm::wwRadioGroupCombiClick(QObject* sender) {
     if (sender != EditZoneImage0) InitAll();
     if (sender == wwRadioGroup8) m_cat.S.Mybatterie[iBatteriePostChauffe] = Mybatterie{};
     if (sender == wwRadioGroup9) m_cat.S.Mybatterie[iBatterieExterne1] = m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
+    deriveFromChoices();
+    // The options chosen stay chosen (their quantities are the user's work); a new selection
+    // (the form closed) fills them anew.
+    if (sender == wwRadioGroup9) {
+        const int item = wwRadioGroup9->itemIndex();
+        if (item <= 0) {
+            m_cat.S.Mybatterie[iBatterieExterne1] = m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
+            return;
+        }
+        PanelLPBA->showForExternalCoil(item);
+    }
+}
+
+void CatalogueUnitForm::deriveFromChoices() {
     // The unit drawing of the combination; a missing row or file leaves the previous picture.
     if (const auto d = catalogueDrawing(m_dm, drawingNumber(), m_zone)) {
         const QString file = catalogueDrawingFile(m_dm, d->dessin);
@@ -378,16 +393,7 @@ void CatalogueUnitForm::wwRadioGroupCombiClick(QObject* sender) {
         }
     }
     Prix();
-    // The options chosen stay chosen (their quantities are the user's work); a new selection
-    // (the form closed) fills them anew.
-    if (sender == wwRadioGroup9) {
-        const int item = wwRadioGroup9->itemIndex();
-        if (item <= 0) {
-            m_cat.S.Mybatterie[iBatterieExterne1] = m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
-            return;
-        }
-        PanelLPBA->showForExternalCoil(item);
-    }
+    PanelLPBA->drawFromChoices();
 }
 
 void CatalogueUnitForm::wwRadioGroupClimateClick() {
@@ -423,15 +429,23 @@ void CatalogueUnitForm::wwRadioGroupHVClick() {
 void CatalogueUnitForm::wwRadioGroupRLClick() {
     Langue();
     PanelLPBA->AfficherCacherSingularites();
-    wwRadioGroupCombiClick(wwRadioGroupRL);
     handFanRule();
+    wwRadioGroupCombiClick(wwRadioGroupRL);
+}
+
+int CatalogueUnitForm::fanMakerOffered(int wanted) const {
+    const auto* g = wwRadioGroupFAN;
+    return g->isItemEnabled(wanted) ? wanted : g->isItemEnabled(0) ? 0 : g->isItemEnabled(1) ? 1 : 0;
 }
 
 void CatalogueUnitForm::handFanRule() {
     if (!m_layout.fanMakerByHand) return;
-    const bool left = wwRadioGroupRL->itemIndex() == 1;
-    wwRadioGroupFAN->setItemEnabled(1, left);
-    if (!left && wwRadioGroupFAN->itemIndex() == 1) wwRadioGroupFAN->setItemIndex(0);
+    wwRadioGroupFAN->setItemEnabled(1, wwRadioGroupRL->itemIndex() == 1);
+    // The maker a unit opened anew on this hand takes: "KVG" comes back on the left hand
+    // where "ZA" is not offered for the duty, and goes on the right.
+    const int fan = fanMakerOffered(wwRadioGroupFAN->itemIndex());
+    if (fan != wwRadioGroupFAN->itemIndex()) setSilently(wwRadioGroupFAN, fan);
+    m_cat.S.FANtypeHR = fan == 1 ? QStringLiteral("B") : m_cat.profile().firstFanType;
 }
 
 void CatalogueUnitForm::Image0MouseMove(int x, int y) {
@@ -514,12 +528,12 @@ void CatalogueUnitForm::settings(SettingsForm form) { openCatalogueSettings(*thi
 
 void CatalogueUnitForm::Menu2Click() {
     repriceAfterSettings(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this, SettingsForm::Currency, [this](SettingsForm f) { settings(f); },
-                         [this] { Prix(); PrixBA(); });
+                         [this] { deriveFromChoices(); });
 }
 
 void CatalogueUnitForm::Menu6Click() {
     repriceAfterSettings(m_dm, m_cat.S, catalogueFormOptionsProfile(m_cat), this, SettingsForm::MarkUp, [this](SettingsForm f) { settings(f); },
-                         [this] { Prix(); PrixBA(); });
+                         [this] { deriveFromChoices(); });
 }
 
 void CatalogueUnitForm::BitBtnWithColor5Click() {

@@ -79,6 +79,10 @@ public:
     void Langue();
     void MAJMenu();
     void wwRadioGroupCombiClick(QObject* sender);
+    // What the form shows and prints, derived from its choices in one order: the unit drawing
+    // (with the zone under the pointer) and its price lines, then the coil section's drawing
+    // and price lines, shown or not. The change handlers change the choices, then call it.
+    void deriveFromChoices();
     void wwRadioGroupClimateClick();
     void wwRadioGroupKitCAClick();
     void wwRadioGroupFANClick();
@@ -138,9 +142,14 @@ protected:
     // The marker rows of the unit grid ("KW_IN", "KW_OUT", …) and their texts.
     virtual std::vector<LineMarker> unitMarkers() const = 0;
     virtual QString qualityCode(const CatalogueUnitChoices& c, const QString& firstArticle) const = 0;
-    // After a hand change (the captions, side options and drawing are done): with
-    // fanMakerByHand "KVG" only with the left hand, a chosen "KVG" falls back to "ZA".
+    // After a hand change (the captions and side options are done, the unit not yet derived):
+    // with fanMakerByHand "KVG" offered with the left hand only, the fan maker as a new
+    // opening's restore gives it (fanMakerOffered), set without its handlers, its fan type
+    // with it.
     virtual void handFanRule();
+    // The fan-maker item a restore takes for `wanted`: that item where it is offered, else
+    // "ZA", else "KVG" where offered, else "ZA".
+    int fanMakerOffered(int wanted) const;
 
     void closeEvent(QCloseEvent* e) override;
     QString text(const QString& key);

@@ -15,13 +15,15 @@ void readCoilPanel(CatalogueUnitDocInputs& c, const CatalogueCoilPanel& p, TDM1&
     c.coilApplication = p.wwRadioGroupBAC->itemIndex();
     c.coilLeft = p.wwRadioGroupBAL->itemIndex();
     c.coilRight = p.wwRadioGroupBAR->itemIndex();
-    auto picture = [&dm](const ui::Image* image, const QString& dessin) {
-        return CoilPicture{dessin.isEmpty() ? QString() : catalogueDrawingFile(dm, dessin), image->width(),
-                           image->height()};
+    // The section's drawing derived from the choices, not the pictures the page last drew: the
+    // page draws only while it is shown.
+    const CoilSectionDrawing d = p.drawingOfChoices();
+    auto picture = [&dm](const std::optional<CatalogueDrawing>& row, const QRect& place) {
+        return CoilPicture{row ? catalogueDrawingFile(dm, row->dessin) : QString(), place.width(), place.height()};
     };
-    c.coilPicture = picture(p.ImageBAC, p.pictureBAC);
-    c.leftPicture = picture(p.ImageBAL, p.pictureBAL);
-    c.rightPicture = picture(p.ImageBAR, p.pictureBAR);
+    c.coilPicture = picture(d.coilRow, d.coil);
+    c.leftPicture = picture(d.leftRow, d.left);
+    c.rightPicture = picture(d.rightRow, d.right);
 }
 
 CatalogueUnitDocInputs catalogueUnitDocInputs(CatalogueUnitForm& f) {

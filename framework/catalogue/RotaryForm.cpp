@@ -119,19 +119,9 @@ void RotaryCatalogueForm::FormActivate() {
     settleSections();
     wwRadioGroupROTOR->setItemEnabled(1, false);
     wwRadioGroupROTORClick();
-    wwRadioGroupCombiClick(this);
-    for (int g = 0; g < 4; ++g) sideClick(g, this);
-    wwRadioGroupFANClick();
-    if (wwCheckBox1->isChecked()) {
-        // A restored coil section: its pictures and price lines as its page would show them,
-        // the restored valve kit kept.
-        const RotaryChoices c = choices();
-        placeSectionDrawing(coilPage);
-        loadDrawing(ImageBAC, coilCentreNumber(c.base, wwRadioGroupBAC->itemIndex()), 0);
-        wwRadioGroupBAV3V->setItemEnabled(1, !coilEbaOnly(wwRadioGroupBAC->itemIndex()));
-        sectionSideClick(false, true);
-        sectionSideClick(false, false);
-    }
+    // The restored choices drawn and priced as every change derives them (a restored coil
+    // section's pictures and price lines as its page would show them, its valve kit kept).
+    deriveFromChoices();
 }
 
 void RotaryCatalogueForm::FormClose() {

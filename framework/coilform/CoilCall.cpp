@@ -401,7 +401,10 @@ std::optional<DutyProblem> CheckDuty(const ParametresDllv5& p, const CoilConditi
     if (!dx && c.fluidItem >= 1 && c.fluidItem <= 5 && ConcentrationRange(fluidEntry, lo, hi) &&
         outside(p.fluidSpecification, lo, hi))
         return R{QStringLiteral("Edit3"), R::Range, lo, hi, {}, {}};
-    const double m3h = p.airFlowRate * 3600.0;
+    // The airflow as typed (the field takes hundredths): the way through the library's m³/s
+    // and back leaves a trace above some whole figures (7203 / 3600 × 3600 is 7203.000000000001),
+    // which the limit, a whole figure, would refuse.
+    const double m3h = std::round(p.airFlowRate * 3600.0 * 100.0) / 100.0;
     if (!(m3h > 0))
         return R{airflowField, R::Positive, 0, 0, {}, {}};
     // The coil's face takes so much air (and the unit's limit, when the variant has one);

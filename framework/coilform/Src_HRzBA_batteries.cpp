@@ -378,8 +378,9 @@ void TFrm_HRzBA_batteries::installNumberRules()
         {Edit44, {0, 1, 4, false}},
         {Edit45, {1, 7400, 2, false}},
         {Edit46, {1, 2400, 2, false}},
-        {Edit47, {0, 24, 0, false}},
-        {Edit48, {0, 9999, 0, false}},
+        // a coil has one row and one circuit at least
+        {Edit47, {1, 24, 0, false}},
+        {Edit48, {1, 9999, 0, false}},
         {Edit8, {0, 100, 2, true}},
         {Edit9, {-100, 120, 2, true}},
         {Edit10, {0, 100, 2, true}},
@@ -398,6 +399,32 @@ void TFrm_HRzBA_batteries::installNumberRules()
         });
     }
     concentrationRule();
+    outletRule();
+    // The fixed outlet's bounds follow the fluid's inlet and the application.
+    connect(Edit6, &QLineEdit::textChanged, this, [this] { outletRule(); });
+}
+
+void TFrm_HRzBA_batteries::outletRule()
+{
+    // A fixed air outlet lies on the air's side of the fluid that heats or cools it: below the
+    // fluid's inlet in heating, above it in cooling (the nearest hundredth, as the field takes
+    // them), within the air's range. Without a fluid inlet that leaves a range, the air's.
+    double lo = MinAirTemperature, hi = MaxAirTemperature;
+    double fluidIn = 0;
+    if (kv::tryStrToFloat(Edit6->text(), fluidIn)) {
+        const int m = mode();
+        double l = lo, h = hi;
+        if (m == 1)
+            h = std::min(hi, (std::ceil(fluidIn * 100.0 - 1e-6) - 1.0) / 100.0);
+        else if (m == 2)
+            l = std::max(lo, (std::floor(fluidIn * 100.0 + 1e-6) + 1.0) / 100.0);
+        if (l <= h) {
+            lo = l;
+            hi = h;
+        }
+    }
+    if (ui::NumberField* f = ui::NumberField::of(Edit95))
+        f->setRule(NumberRule{lo, hi, 2, true});
 }
 
 void TFrm_HRzBA_batteries::concentrationRule()
@@ -621,6 +648,7 @@ void TFrm_HRzBA_batteries::wwRadioGroup1Click()
     PanelResultat->hide();
     const int item = wwRadioGroup1->itemIndex();
     m_cs.params.mode = item + 1;
+    outletRule();
     m_variant->dutyChanged(*this);
     const int oldIndex = ComboBox2->currentIndex();
     const QString oldText = ComboBox2->currentText();

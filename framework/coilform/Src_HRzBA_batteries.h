@@ -254,6 +254,7 @@ private:
     void updateAirflowRules();
     void installNumberRules();
     void concentrationRule();
+    void outletRule();
     void fillDefault(QLineEdit* e, CoilField field);
     QString inputSignature() const;
     void noteChangeLater();

@@ -214,7 +214,8 @@ QVector<QStringList> ComposerImpressions::priceGrid() {
     if (n == 0) return {};
     // Code, designation, the line's amount (without the discount, which the block applies).
     const PriceSettings ps{m_dm.S.Devise, m_dm.S.Taux, m_dm.S.Coeff, m_dm.S.CoeffNet, m_dm.S.Markup, m_dm.S.Decimales};
-    const QString model = DisplayName(m_dm.S.ModeleHR, m_names.replaced, m_doc.T(m_names.rangeKey));
+    // Each line's text as the composer's grid and the CSV lists give it.
+    const QString model = LineDisplayName(m_dm.S.ModeleHR, m_names.replaced, m_doc.T(m_names.rangeKey));
     // The amounts as the composer's grid shows them (rounded to the currency's decimals), so
     // that the total is the grid's.
     auto amount = [&](const MyPrix& l) { return composer::LineAmount(doc::DocNum(l.prix), ps); };
@@ -222,7 +223,7 @@ QVector<QStringList> ComposerImpressions::priceGrid() {
     for (int j = 1; j <= n; ++j) {
         const MyPrix& l = S.Lignes[size_t(j)];
         const QString code = S.PE50 ? QStringLiteral("*") + l.codeid + QStringLiteral("*") : l.codeid;
-        grid.push_back({code, model + l.libelle, l.prix.isEmpty() ? QStringLiteral("0") : floatToStr(amount(l)),
+        grid.push_back({code, LineText(model, l.libelle), l.prix.isEmpty() ? QStringLiteral("0") : floatToStr(amount(l)),
                         m_dm.S.Devise});
     }
     double total = 0;

@@ -76,12 +76,26 @@ CandidateKinds KindsOf(const DessinRow& row, const ComposerCatalogue& cat) {
     return k;
 }
 
-bool RowAccepts(const ComposerState& s, CandidateKinds k) {
-    int nZEK = 0, nMK3 = 0;
+namespace {
+// Fan and 3-way mixing box lines of the row, the lines of module `leftOut` (1..) not counted.
+struct RowCounts {
+    int zek = 0, mk3 = 0;
+};
+RowCounts countRow(const ComposerState& s, int leftOut = 0) {
+    RowCounts c;
+    const QString out = QString::number(leftOut);
     for (int j = 1; j <= s.NbLignes; ++j) {
-        if (s.Lignes[j].sing == QLatin1String("ZEK")) ++nZEK;
-        if (s.Lignes[j].sing == QLatin1String("MK3")) ++nMK3;
+        if (leftOut > 0 && s.Lignes[j].dessinref == out) continue;
+        if (s.Lignes[j].sing == QLatin1String("ZEK")) ++c.zek;
+        if (s.Lignes[j].sing == QLatin1String("MK3")) ++c.mk3;
     }
+    return c;
+}
+} // namespace
+
+bool RowAccepts(const ComposerState& s, CandidateKinds k) {
+    const RowCounts c = countRow(s);
+    const int nZEK = c.zek, nMK3 = c.mk3;
     bool ok = true;
     if (nZEK > 0 && k.fan) ok = nMK3 > 0 && nZEK < 2;
     if (nMK3 > 0 && k.mk3) ok = false;
@@ -173,6 +187,15 @@ int InsertModule(ComposerState& s, const DessinRow& row, const QString& picture)
     FillModule(s.Modules[at], row, s.Echelle, s.PE50, picture);
     Positions(s);
     return int(Articles(row).size());
+}
+
+bool DeleteLeavesRefusedRow(const ComposerState& s) {
+    const int k = s.ModuleSelect;
+    if (k < 1 || k > s.NbModules) return false;
+    // The add rule takes a second fan only beside a 3-way mixing box: a row left with two fans
+    // and none is one it would never have built (the second fan's duty has no extract side).
+    const RowCounts c = countRow(s, k);
+    return c.zek >= 2 && c.mk3 == 0;
 }
 
 void DeleteModule(ComposerState& s) {

@@ -73,6 +73,9 @@ void AppendModule(ComposerState& s, const DessinRow& row, const QString& picture
 // Inserts a module before ModuleSelect (1..NbModules, fewer than ten modules); returns the
 // number of its price lines.
 int InsertModule(ComposerState& s, const DessinRow& row, const QString& picture);
+// Deleting ModuleSelect would leave a row the add rule refuses: two fans and no 3-way mixing
+// box (the lines of the module counted out by their module reference).
+bool DeleteLeavesRefusedRow(const ComposerState& s);
 // Deletes ModuleSelect and moves its lines' records out (DecalerBlockPrix first).
 void DeleteModule(ComposerState& s);
 // Left of each picture: OrigineX, then where the previous one ends.

@@ -493,6 +493,13 @@ void TFrm_Main::BitBtn2Click() {
 }
 
 void TFrm_Main::BitBtn3Click() {
+    if (S().ModuleSelect != 0 && composer::DeleteLeavesRefusedRow(S())) {
+        // Refused before anything moves: the row, its lines, the fans' records and their
+        // confirmation stay as they are.
+        S().ModuleSelect = 0;
+        message(m_dm.Text(QStringLiteral("txt9630")));
+        return;
+    }
     if (S().ModuleSelect != 0) {
         const bool last = S().NbModules == 1;
         composer::DeleteModule(S());

@@ -92,7 +92,8 @@ bool RunSpecialExecution(TDM1& dm, QWidget* owner) {
     f.CheckBox1->setChecked(s.PlanSurOffre);
     // Closed without its buttons (Escape): nothing changes.
     if (f.exec() != QDialog::Accepted) return s.Autre;
-    s.DescriptionSpeciale = f.Edit1->text();
+    // The designation as one text: no blank the user left around it reaches the price line.
+    s.DescriptionSpeciale = f.Edit1->text().simplified();
     s.PrixSpecial = f.Edit2->text();
     s.PlanSurOffre = f.CheckBox1->isChecked();
     s.Autre = f.specialTicked();

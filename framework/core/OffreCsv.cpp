@@ -46,7 +46,10 @@ int OffreCsvLists::countWithQuantity(const QVector<MyAccessories>& list) {
 }
 
 QString OffreCsvLists::line(const QString& code, const QString& description, const QString& monte) const {
-    auto field = [](QString s) { return s.replace(u';', u','); };
+    // One text per field as the screen shows it: the padding of a caption or of a fixed-width
+    // column glued into a designation, a doubled blank or a line break would end up in the
+    // article list ("Set of feet ", "SC  Slip Clamps").
+    auto field = [](QString s) { return s.replace(u';', u',').simplified(); };
     return (m_erp ? m_erp(code) : code) + QStringLiteral(";1;") + field(description) + QStringLiteral(";") + field(monte);
 }
 

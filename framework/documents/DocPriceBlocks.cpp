@@ -177,6 +177,23 @@ double valueX(DocPen& p, double captionX, const QString& caption, double x)
     const double end = captionX + (p.kit().textWidth(caption) + p.kit().textWidth(QStringLiteral(" "))) / perUnit;
     return std::max(x, end);
 }
+
+// The second row of a price summary at y: with gross prices the discount and the quantity it
+// was given for, with net prices the quantity alone (the net price is a unit's, so an order
+// printed net still says how many units it is for).
+void printQuantityRow(DocPen& p, const DocConditions& c, bool brut, int y)
+{
+    const QString pieces = c.quantite + QStringLiteral(" ") + p.T(QStringLiteral("txt0091"));
+    if (brut) {
+        const QString discount = WithColon(p.T(QStringLiteral("txt0072")));
+        p.text(35, y, discount);
+        p.text(valueX(p, 35, discount, 110), y, c.remise + QStringLiteral(" % (") + pieces + QStringLiteral(")"));
+    } else if (!c.quantite.trimmed().isEmpty()) {
+        const QString quantity = WithColon(p.T(QStringLiteral("txt0090")));
+        p.text(35, y, quantity);
+        p.text(valueX(p, 35, quantity, 110), y, pieces);
+    }
+}
 } // namespace
 
 void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, int start, const QVector<double>& lines)
@@ -205,23 +222,18 @@ void PrintPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions& c, i
     if (!fiche) {
         const bool brut = v.showPrixBrut;
         const QString price = WithColon(p.T(brut ? QStringLiteral("txt0071") : QStringLiteral("txt0777")));
-        const QString discount = WithColon(p.T(QStringLiteral("txt0072")));
         const QString payment = WithColon(p.T(QStringLiteral("txt0124")));
         const QString delivery = WithColon(p.T(QStringLiteral("txt0074")));
         const QString validity = WithColon(p.T(QStringLiteral("txt0076")));
         const double validityCaption = v.validityLeft ? 35 : 250;
         p.text(35, S + 4, price);
-        if (brut) p.text(35, S + 12, discount);
+        printQuantityRow(p, c, brut, S + 12);
         p.text(250, S + 4, payment);
         p.text(250, S + 12, delivery);
         p.text(validityCaption, S + 20, validity);
         p.text(valueX(p, 35, price, 110), S + 4,
                FormatPrix(PrintedTotal(DocNum(c.PB), lines, v.coeffRemise, v.decimales), v.decimales) +
                    QStringLiteral(" ") + c.devise);
-        if (brut)
-            p.text(valueX(p, 35, discount, 110), S + 12,
-                   c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + p.T(QStringLiteral("txt0091")) +
-                       QStringLiteral(")"));
         p.textClipped(valueX(p, 250, payment, 340), S + 4, 448, c.paiement);
         p.textClipped(valueX(p, 250, delivery, 340), S + 12, 448, c.delai);
         p.textClipped(valueX(p, validityCaption, validity, v.validityLeft ? 110 : 340), S + 20, v.validityLeft ? 248 : 448,
@@ -251,12 +263,11 @@ void PrintHRzBAPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions&
     p.frame(30, S, 450, S + 30);
     p.font(8, true);
     const QString price = WithColon(p.T(brut ? QStringLiteral("txt0071") : QStringLiteral("txt0777")));
-    const QString discount = WithColon(p.T(QStringLiteral("txt0072")));
     const QString payment = WithColon(p.T(QStringLiteral("txt0124")));
     const QString delivery = WithColon(p.T(QStringLiteral("txt0074")));
     const QString validity = WithColon(p.T(QStringLiteral("txt0076")));
     p.text(35, S + 4, price);
-    if (brut) p.text(35, S + 12, discount);
+    printQuantityRow(p, c, brut, S + 12);
     p.text(250, S + 4, payment);
     p.text(250, S + 12, delivery);
     p.text(250, S + 20, validity);
@@ -265,10 +276,6 @@ void PrintHRzBAPrixPDF(DocContext& ctx, const PriceView& v, const DocConditions&
         p.text(valueX(p, 35, price, 110), S + 4,
                FormatPrix(gridTotal(g, std::min(CountCodes(g), last), v.coeffRemise, v.decimales), v.decimales) +
                    QStringLiteral(" ") + c.devise);
-    if (brut)
-        p.text(valueX(p, 35, discount, 110), S + 12,
-               c.remise + QStringLiteral(" % (") + c.quantite + QStringLiteral(" ") + p.T(QStringLiteral("txt0091")) +
-                   QStringLiteral(")"));
     p.textClipped(valueX(p, 250, payment, 340), S + 4, 448, c.paiement);
     p.textClipped(valueX(p, 250, delivery, 340), S + 12, 448, c.delai);
     p.textClipped(valueX(p, 250, validity, 340), S + 20, 448, c.validite);

@@ -35,6 +35,12 @@ inline constexpr const char* TxtFanPressureOutOfRange = "txt9548";
 // The same when the fan has no pressure left for the duct system (the available pressure is
 // below 0): %1 the field's caption, %2 the text typed, %3 the available pressure, %4 the pressure kept.
 inline constexpr const char* TxtFanPressureNoneAvailable = "txt9549";
+// A pressure above the available one where the pressure before it no longer fits either (the
+// unit changed since): the field is emptied. %1 the field's caption, %2 the text typed, %3 the
+// text of txt0317, %4 the available pressure.
+inline constexpr const char* TxtFanPressureReset = "txt9631";
+// The same when the fan has no pressure left for the duct system.
+inline constexpr const char* TxtFanPressureResetNoneAvailable = "txt9632";
 
 // The fan selection library failed for the fan (no data, the point outside its curve, or
 // an answer without the two spectra).

@@ -493,10 +493,32 @@ void TFrm_Detail_ZEK::Timer1Timer()
     const QString available = atZero.feasible ? atZero.eval.display.padispo.trimmed() : QString();
     // No external pressure is always taken: it is the point the fan is evaluated at anyway.
     const bool aboveAvailable = number && atZero.feasible && pressure > 0 && pressure > strToFloatDef(available, 0);
-    if (!number || pressure < 0 || aboveAvailable) {
+    // The pressure the form last evaluated is kept on a refusal only while the fan still has it
+    // available: a unit changed since the fan was confirmed (a module added) can leave the
+    // stored pressure above what the fan now reaches, and keeping it would keep the refusal.
+    const QString kept = m_acceptedPdc.isEmpty() ? QStringLiteral("0") : m_acceptedPdc;
+    const bool keptFits = !atZero.feasible || strToFloatDef(kept, 0) <= 0 ||
+                          strToFloatDef(kept, 0) <= strToFloatDef(available, 0);
+    if (aboveAvailable && !keptFits) {
+        // Answered with the pressure and that it is above the available pressure; the field is
+        // emptied and the fan shown without external pressure, and the fan is not taken until
+        // a pressure it reaches is typed.
+        const bool nothingLeft = strToFloatDef(available, 0) < 0;
+        const QString message =
+            tdm1()
+                .Text(QString::fromLatin1(nothingLeft ? TxtFanPressureResetNoneAvailable : TxtFanPressureReset))
+                .arg(pressureCaption(), typed, tdm1().Text(QStringLiteral("txt0317")), available);
+        EditPDCExterne->blockSignals(true);
+        EditPDCExterne->clear();
+        EditPDCExterne->blockSignals(false);
+        m_acceptedPdc = EditPDCExterne->text();
+        m_pressureReset = true;
+        RemplirDatas(QStringLiteral("0"));
+        DessinerCourbe();
+        ui::ShowMessage(this, message);
+    } else if (!number || pressure < 0 || aboveAvailable) {
         // Refused: the field gets back the pressure the form last evaluated, and the figures
         // shown (which are those of that pressure) stay.
-        const QString kept = m_acceptedPdc.isEmpty() ? QStringLiteral("0") : m_acceptedPdc;
         QString message;
         if (atZero.feasible) {
             const bool nothingLeft = strToFloatDef(available, 0) < 0;
@@ -530,6 +552,7 @@ void TFrm_Detail_ZEK::Timer1Timer()
         RemplirDatas(typed);
         DessinerCourbe();
         m_acceptedPdc = EditPDCExterne->text();
+        m_pressureReset = false;
     }
     // Whatever the tick found, the form can be closed again.
     BitBtnWithColor2->setEnabled(true);

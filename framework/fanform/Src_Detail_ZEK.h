@@ -89,6 +89,9 @@ public:
     const TZEK_fans& DonneesVentilo() const { return m_eval.eval.donnees; }
     const FanFormEvaluation& evaluation() const { return m_eval; }
     bool feasible() const { return m_eval.feasible; }
+    // The pressure the form opened on was above what the fan now has available: the field was
+    // emptied and no pressure has been taken since.
+    bool pressureReset() const { return m_pressureReset; }
     const QImage& chart() const { return m_chart; }
     const FanChartInfo& chartInfo() const { return m_chartInfo; }
     float FacteurDebit = 1.0f;
@@ -141,6 +144,7 @@ private:
     bool m_soundReported = false;
     bool m_keepTypedPressure = false; // activation after the test room keeps the typed pressure
     QString m_acceptedPdc = QStringLiteral("0"); // the external pressure last evaluated
+    bool m_pressureReset = false;
 };
 
 // The library fan form: no plan button, "SFP" as the specific-fan-power caption, the

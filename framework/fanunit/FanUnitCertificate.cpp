@@ -24,7 +24,7 @@ CertificateFigures CertificateFiguresAt(const FanUnitProfile& profile, const Uni
     double q = 0, h = 0, l = 0;
     const int outlets = unit.fan ? profile.outletMultiple(unit.fan->LIBELLE) : 1;
     if (tryStrToFloat(duty.airflow, q) && tryStrToFloat(e.sect_h, h) && tryStrToFloat(e.sect_l, l) && h > 0 && l > 0)
-        f.faceVelocity = q / 3600.0 / (h / 1000.0 * (l / 1000.0) * outlets);
+        f.outletVelocity = q / 3600.0 / (h / 1000.0 * (l / 1000.0) * outlets);
     // The detail form's sound at the unit's operating point, through its test room.
     const FanSoundPoint point = CandidateSoundPoint(e.padispo, e.m3h_A, e.pa_tot, e.rpmA, e.m3h_B, e.pa_B, e.rpmB, e.blades);
     const FanSoundPower power = CalculSonVentilo(point, ad, &natural::Spline);

@@ -2,7 +2,7 @@
 // The Ecodesign figures of one fan unit at its nominal point, as the fan-unit selectors
 // evaluate the unit: the candidate evaluation at the duty (internal pressure drop, power,
 // static fan efficiency and the internal specific fan power they give), the velocity through
-// the fan's section and the A-weighted sound power of the ducted casing from the detail
+// the fan's outlet and the A-weighted sound power of the ducted casing from the detail
 // form's sound calculation. The sample's certificate rows are written with it and the
 // catalogue check holds them against it.
 
@@ -25,9 +25,10 @@ struct CertificateFigures {
     double watt = 0;          // W
     double etaStatic = 0;     // %
     double sfpInt = 0;        // W/(m³/s): the internal drop over the static efficiency
-    // m/s: the airflow through the fan's free section (SECT_H × SECT_L, times the outlet
-    // count of a twin fan), the section the evaluation's dynamic pressure is taken at.
-    std::optional<double> faceVelocity;
+    // m/s: the airflow through the fan's own outlet (SECT_H × SECT_L, times the outlet count
+    // of a twin fan), the section the evaluation's dynamic pressure is taken at. It is not the
+    // unit's face velocity, which is taken over the casing's cross-section.
+    std::optional<double> outletVelocity;
     // dB(A): the total of the ducted casing's A-weighted sound power; none without the
     // fan's sound data (its AD row).
     std::optional<double> casingSound;

@@ -95,6 +95,9 @@ struct OptionsProfile {
     // The coil applications a "when a coil heats or condenses" preset tests; empty: the
     // external coil result of the data module.
     std::function<QStringList()> coilApplications{};
+    // Where set, a catalogue row is listed only while this holds for its article's ID (an
+    // article that fits nothing of the unit as it is configured is not offered).
+    std::function<bool(const QString& id)> offers{};
     // Where set, the user's entries on the grid are kept here (by the unit's owner, for as long
     // as the unit lives) and a first filling makes them again after the presets: a list filled
     // anew for a changed unit (its presets follow the unit) keeps what the user typed.

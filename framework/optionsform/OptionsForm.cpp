@@ -177,6 +177,7 @@ QVector<CatalogueOption> OptionsTable::catalogue()
         o.programColumn = c.asString(m_profile.programColumn);
         o.langue = c.asString(QStringLiteral("LANGUE"));
         o.url = c.asString(QStringLiteral("URL"));
+        if (m_profile.offers && !m_profile.offers(o.id)) continue;
         out.push_back(o);
     }
     c.close();

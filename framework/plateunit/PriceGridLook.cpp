@@ -3,16 +3,27 @@
 #include <KvUi.h>
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace kv {
 
 namespace {
+// The cells' font: Tahoma 8 bold, whatever the grid's own font.
+QFont cellFont()
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSize(8);
+    f.setBold(true);
+    return f;
+}
+
 class PriceGridLook : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -24,10 +35,7 @@ public:
         p->fillRect(option.rect, QColor(240, 240, 240));
         const QString text = index.data(Qt::DisplayRole).toString();
         if (!text.isEmpty()) {
-            QFont f(QStringLiteral("Tahoma"));
-            f.setPointSize(8);
-            f.setBold(true);
-            p->setFont(f);
+            p->setFont(cellFont());
             const bool total = index.row() == index.model()->rowCount() - 1;
             p->setPen(total ? QColor(255, 0, 0) : QColor(102, 102, 102));
             // a price (the largest rates and coefficients) or a long designation in a smaller
@@ -61,15 +69,35 @@ private:
 void fitPriceColumns(ui::StringGrid& grid)
 {
     static const int widths[6] = {55, 420, 75, 45, 0, 0};
-    const int room = grid.width() - 2 * grid.frameWidth() - widths[0] - widths[2] - widths[3];
+    // The code, price and quantity columns as wide as their widest text (with its blank and the
+    // cell's pixel of margin) where that is more than their usual width: a figure is read whole,
+    // never shrunk past reading; the description takes the rest.
+    int w[6];
+    std::copy(std::begin(widths), std::end(widths), w);
+    const QFontMetrics fm(cellFont(), &grid);
+    for (int c : {0, 2, 3}) {
+        if (c >= grid.columnCount())
+            continue;
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            const QString text = grid.cell(c, r);
+            if (!text.isEmpty())
+                w[c] = std::max(w[c], fm.horizontalAdvance(text + u' ') + 2);
+        }
+    }
+    const int room = grid.width() - 2 * grid.frameWidth() - w[0] - w[2] - w[3];
+    w[1] = std::max(widths[1], room);
     for (int c = 0; c < 6 && c < grid.columnCount(); ++c)
-        grid.setColumnWidth(c, c == 1 ? std::max(widths[1], room) : widths[c]);
+        if (grid.columnWidth(c) != w[c])
+            grid.setColumnWidth(c, w[c]);
 }
 
 void stylePriceGrid(ui::StringGrid& grid)
 {
     fitPriceColumns(grid);
     grid.installEventFilter(new DescriptionWidth(grid));
+    // The widths follow the texts: a longer price widens its column as it is written.
+    QObject::connect(grid.model(), &QAbstractItemModel::dataChanged, &grid, [&grid] { fitPriceColumns(grid); });
+    QObject::connect(grid.model(), &QAbstractItemModel::rowsInserted, &grid, [&grid] { fitPriceColumns(grid); });
     grid.verticalHeader()->setMinimumSectionSize(1);
     grid.verticalHeader()->setDefaultSectionSize(14);
     for (int r = 0; r < grid.rowCount(); ++r)

@@ -14,7 +14,8 @@ namespace kv {
 // The description column (1) takes the width the grid leaves beside the others (at least 420),
 // also when the grid is resized.
 void stylePriceGrid(ui::StringGrid& grid);
-// The columns' widths: 55, the width left, 75, 45, 0 and 0.
+// The columns' widths: 55, the width left, 75, 45, 0 and 0, the first, third and fourth wider
+// where their widest text needs it (the description keeps what is left, at least 420).
 void fitPriceColumns(ui::StringGrid& grid);
 
 } // namespace kv

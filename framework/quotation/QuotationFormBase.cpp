@@ -452,8 +452,8 @@ void QuotationFormBase::showGraphPanel()
     Label15->setText(caption("txt0869", Label15->text()));
     Label16->setText(caption("txt0870", Label16->text()));
     LabelLangue->setText(caption("txt0915", LabelLangue->text()));
-    // What the list chooses: the installation manual's language named in the quality-control
-    // code; the document itself is in the program's language.
+    // What the list chooses: the language of the installation manual delivered with the unit;
+    // the document itself is in the program's language.
     const QString hint = caption("txt9933", QString());
     LabelLangue->setToolTip(hint);
     ComboBox1->setToolTip(hint);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -146,7 +147,17 @@ void KvPicture::draw(QPainter& painter, const QRectF& target, bool whiteTranspar
     if (isNull() || target.width() <= 0 || target.height() <= 0)
         return;
     if (m_svg) {
+        // A drawing's words take what the SVG leaves open (hinting, style strategy) from the
+        // painter's font, by default the application's, whose hinted glyph advances come from
+        // font engines shared with the screen: the same drawing would set its words a fraction
+        // apart from one program to the next. Unhinted outlines set them the same every time.
+        QFont words = painter.font();
+        words.setHintingPreference(QFont::PreferNoHinting);
+        words.setStyleStrategy(QFont::PreferOutline);
+        painter.save();
+        painter.setFont(words);
         m_svg->render(&painter, target);
+        painter.restore();
         return;
     }
     QImage img = whiteTransparent ? whiteToTransparent(m_image) : m_image;

@@ -64,8 +64,9 @@ void drawTextFitted(QPainter* p, const QRect& r, int flags, const QString& text)
     QFont f = base;
     const bool pixels = f.pixelSize() > 0;
     double size = pixels ? f.pixelSize() : f.pointSizeF();
-    // the smallest step the font takes; below a third of its size a figure is no longer read
-    const double least = size / 3;
+    // no smaller than four fifths of its size: a text shrunk further is no longer read at a
+    // glance, and is cut at the cell's edge instead (the grid's hint shows it whole)
+    const double least = size * 0.8;
     const double step = pixels ? 1 : 0.5;
     while (QFontMetricsF(f).horizontalAdvance(text) > r.width() && size - step >= least) {
         size -= step;

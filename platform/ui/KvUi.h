@@ -38,10 +38,11 @@ QFont tahoma(int pixels, bool bold = true);
 // "Small Fonts" of a pixel height, regular: the forms' small captions (dimension labels).
 QFont smallFonts(int pixels);
 // Draws `text` in `r` with the painter's font, or, where it is wider than `r`, in the largest
-// smaller size of that font that holds it whole (a figure is never cut in its cell).
+// smaller size of that font that holds it whole, down to four fifths of the font's size; a
+// text wider than that is cut at the edge of `r`.
 void drawTextFitted(QPainter* p, const QRect& r, int flags, const QString& text);
 // A grid column whose figures are drawn whole: the cell as the style draws it, its text in a
-// smaller size where the column is too narrow for it (drawTextFitted).
+// somewhat smaller size where the column is a little too narrow for it (drawTextFitted).
 void fitColumnTexts(QAbstractItemView* grid, int column);
 // Background, text colour and font of the forms.
 void styleForm(QWidget* form, bool bold = true);

@@ -196,9 +196,11 @@ bool DrawKordaPlanPage(PdfKit& kit, const KordaPlanPage& page, const KordaPlanPl
     kit.setFont(f);
     kit.textOut(X(970), Y(745), page.unitName);
     kit.textOut(X(970), Y(780), page.configuration);
+    // The article code centred in its cell of the drawing's title block (its lines at 1142,
+    // 1313, 819 and 900 reference units), clear of the cell's lines and the outer frame.
     f.size = 28;
     kit.setFont(f);
-    kit.textOut(X(1160), Y(at.codeY), page.codeid);
+    kit.textRect(X(1146), Y(823), X(1309), Y(896), page.codeid, HAlign::Center, VAlign::Middle);
     f.size = 8;
     kit.setFont(f);
     kit.textOut(X(800), Y(at.dateY), page.date);

@@ -41,7 +41,6 @@ QString KordaPlanDrawing(const QString& configuration);
 // Where the plan page puts its title block and footer lines (the window's output and the
 // plan page of the sheets differ only in these places).
 struct KordaPlanPlacement {
-    int codeY = 850;        // article code, reference units
     int dateY = 845;        // date, reference units
     QPoint printedBy{80, 60}; // page units, not scaled
 };

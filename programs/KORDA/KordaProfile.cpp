@@ -112,7 +112,6 @@ fanunit::FanUnitSheetValues kordaSheetValues()
         kit.setOrientation(QPageLayout::Landscape);
         kit.newPage();
         KordaPlanPlacement at;
-        at.codeY = 855;
         at.dateY = 850;
         at.printedBy = QPoint(80, 80);
         QString error;

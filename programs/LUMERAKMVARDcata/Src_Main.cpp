@@ -196,8 +196,7 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
         if (sender == wwRadioGroup9) m_cat.S.Mybatterie[iBatterieExterne1] = m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
     }
     // The unit drawing of the combination.
-    showDrawing(drawingNumber(), m_zone);
-    Prix();
+    deriveFromChoices();
     // The options chosen stay chosen (their quantities are the user's work); a new selection
     // (the form closed) fills them anew.
     // An external coil brings its panel to the front.

@@ -30,7 +30,7 @@ public:
     void Panel1MouseMove();
 
     Choices choices() const;
-    int drawingNumber() const; // the unit picture's drawing number in force
+    int drawingNumber() const override; // the unit picture's drawing number in force
 
     kv::CatalogueCoilPanel* PanelLPBA;
 

@@ -125,7 +125,9 @@ void OpenFanModule(kv::TDM1& dm, QWidget* owner, int j) {
     // figures: it confirms nothing, so that no document prints them as the unit's duty.
     const bool reachesA = kv::strToFloatDef(s.Ventilo1.padispo, -1) >= 0;
     if (main) {
-        if (chosen && f.feasible() && reachesA) main->setMarkerGreen(j);
+        // Nor does one whose stored pressure was refused and emptied: the fan is shown without
+        // external pressure, which the user has not chosen.
+        if (chosen && f.feasible() && reachesA && !f.pressureReset()) main->setMarkerGreen(j);
         else s.FanConfirmed[size_t(j)] = false;
     }
 }

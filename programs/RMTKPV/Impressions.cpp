@@ -486,7 +486,13 @@ void PrintSelectionECMPDF(PrintJob& job)
     job.frame(6, 178, 146, 192);
     job.gtext(8, 179, job.tr(QStringLiteral("txt0443")));
     job.gtext(8, 183, job.tr(QStringLiteral("txt0444")));
-    job.gtext(8, 187, job.tr(QStringLiteral("txt0445")) + u' ' + fan.calib_prot);
+    // The catalogue holds the protection's rating as a bare figure in amperes (the motor
+    // protection line of the unit sheets prints it after its curve letter, "D16"): the note
+    // names its unit; a rating stored with its unit is printed as it stands.
+    const QString rating = fan.calib_prot.trimmed();
+    double amperes = 0;
+    const bool bare = kv::tryStrToFloat(rating, amperes);
+    job.gtext(8, 187, job.tr(QStringLiteral("txt0445")) + u' ' + rating + (bare ? QStringLiteral(" A") : QString()));
 
     // Curves.
     job.title(154, 27, QStringLiteral("txt0436"));

@@ -75,7 +75,7 @@ void FanTableBeforeScroll(TDM1& dm, db::Table& table, const QStringList& fields)
     const QSet<QString> emptyBefore = inserting ? QSet<QString>() : emptyWhenStored(table, empty);
     for (const QString& f : std::as_const(empty))
         if (!emptyBefore.contains(f))
-            throw FanRowIncomplete(f, dm.Text(QStringLiteral("txt9591")).arg(f));
+            throw FanRowIncomplete(f, dm.Text(QStringLiteral("txt9730")).arg(f));
     // A row imported from the laboratory lacks these until they are typed: said, not refused.
     for (const QString& f : std::as_const(empty))
         ui::messageDlg(nullptr, dm.Text(QStringLiteral("txt9590")).arg(f));

@@ -189,6 +189,37 @@ public:
     }
 };
 
+// Escape on the grid (no cell open) while its row is edited gives back the row as stored: the
+// pending edit is dropped and the grid stays on the row and column it was at.
+class CancelRowOnEscape : public QObject {
+public:
+    CancelRowOnEscape(KvDBGrid* grid, db::Table& table, LanguageGridModel* model)
+        : QObject(grid), m_grid(grid), m_table(table), m_model(model)
+    {
+        grid->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != m_grid || e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape
+            || static_cast<QKeyEvent*>(e)->modifiers() != Qt::NoModifier || m_grid->editing() || !m_table.active()
+            || m_table.state() == db::Table::State::Browse)
+            return false;
+        const QModelIndex at = m_grid->currentIndex();
+        m_table.cancel();
+        m_model->reload();
+        const int row = std::min(at.row(), m_model->rowCount() - 1);
+        if (row >= 0)
+            m_grid->setCurrentIndex(m_model->index(row, std::max(0, at.column())));
+        return true;
+    }
+
+private:
+    KvDBGrid* m_grid;
+    db::Table& m_table;
+    LanguageGridModel* m_model;
+};
+
 // The curve points' columns as the fan grids show them: the 15 airflows, then the 15 pressures,
 // speeds, powers and currents.
 QStringList pointColumns()
@@ -238,6 +269,7 @@ LanguageGridModel* editableGrid(KvDBGrid* grid, db::Table& table, TDM1& dm, bool
     grid->setEditTriggers(grid->editTriggers() | QAbstractItemView::DoubleClicked);
     grid->setModel(model);
     model->reload();
+    new CancelRowOnEscape(grid, table, model);
     // Each column's rule travels with the grid, for whoever looks at what a cell takes.
     for (int c = 0; c < model->columnCount(); ++c) {
         const MaintenanceColumn col = MaintenanceColumnOf(model->fieldAt(c), ad);
@@ -282,8 +314,13 @@ void flagUncheckedValues(QWidget* form, TDM1& dm, db::Table& table, bool ad, con
     QStringList bad;
     int count = 0;
     const QStringList fields = table.fieldNames();
+    // A needed field a laboratory import left empty is said by the row check when the row is
+    // edited, not here.
+    const QStringList needed = ad ? QStringList() : EcFanMandatoryFields() + AcFanMandatoryFields();
     for (int r = 0; r < table.recordCount(); ++r)
         for (const QString& f : fields) {
+            if (needed.contains(f, Qt::CaseInsensitive) && table.valueAt(r, f).toString().trimmed().isEmpty())
+                continue;
             QVariant stored;
             if (CheckMaintenanceCell(dm, f, MaintenanceColumnOf(f, ad), table.valueAt(r, f).toString(), stored).isEmpty())
                 continue;
@@ -385,9 +422,17 @@ MaintenanceColumn MaintenanceColumnOf(const QString& field, bool adTable)
         {"CONFORMITY", text(30)},
         {"ESB", text(10)},
     };
+    // A field the fan data need takes no empty text: its refusals never offer one.
+    static const QStringList needed = EcFanMandatoryFields() + AcFanMandatoryFields();
     for (const Known& k : known)
-        if (f == QLatin1String(k.name))
-            return k.column;
+        if (f == QLatin1String(k.name)) {
+            MaintenanceColumn c = k.column;
+            if (needed.contains(f)) {
+                c.required = true;
+                c.rule.emptyAllowed = false;
+            }
+            return c;
+        }
     return text(6); // the width of the tables' other columns
 }
 

@@ -65,9 +65,10 @@ protected:
 };
 
 // What a cell of the maintenance grids takes, by column: a text within the column's width (a
-// row's key not empty), a number by its rule stored as number text (the fan tables' curve
-// points, limits and sides), a floating-point number (the test number, the AD table's
-// figures), or a yes/no flag typed 1 or 0 (three-phase).
+// row's key and a field the fan data need not empty), a number by its rule stored as number
+// text (the fan tables' curve points, limits and sides; a needed field's rule takes no empty
+// text), a floating-point number (the test number, the AD table's figures), or a yes/no flag
+// typed 1 or 0 (three-phase).
 struct MaintenanceColumn {
     enum class Kind { Text, NumberText, Real, YesNo };
     Kind kind = Kind::Text;

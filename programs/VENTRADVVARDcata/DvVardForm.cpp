@@ -314,8 +314,8 @@ void DvVardForm::FormActivate() {
     tick(wwCheckBoxSilencieux, b[30]);
     set(wwRadioGroupSMO, b[31], 1);
     settleSections();
-    wwRadioGroupCombiClick(this);
-    for (int g = 0; g < 4; ++g) sideClick(g, this);
+    // The restored choices drawn and priced as every change derives them.
+    deriveFromChoices();
     // The centre of the strip.
     const QString centre = kv::catalogueDrawingFile(m_dm, stripCentrePicture(modelCode()));
     if (!centre.isEmpty()) {
@@ -669,6 +669,12 @@ void DvVardForm::placeSectionDrawing(SectionPage& sp) {
     // The end pictures keep their widths, against the centre.
     sp.pictureL->setGeometry(100 - sp.pictureL->width(), 0, sp.pictureL->width(), h);
     sp.pictureR->setGeometry(0, 0, sp.pictureR->width(), h);
+}
+
+kv::OptionsProfile DvVardForm::optionsProfile() {
+    kv::OptionsProfile p = kv::CatalogueConfigForm::optionsProfile();
+    p.offers = [this](const QString& id) { return id != QLatin1String("370005") || waterCoilChosen(dvChoices()); };
+    return p;
 }
 
 } // namespace ventradvvard

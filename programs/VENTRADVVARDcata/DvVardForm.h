@@ -62,6 +62,8 @@ public:
     int sectionSideWidthOf(int larg) const override;
     void placeSectionDrawing(SectionPage& sp) override;
     bool heater230Allowed() const override;
+    // The coil's three-way valve kit (370005) is offered only beside a water coil.
+    kv::OptionsProfile optionsProfile() override;
 
     kv::ui::KvRadioGroup* wwRadioGroupClimate;
     QWidget* PanelSilencieux;

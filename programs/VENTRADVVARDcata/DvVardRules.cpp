@@ -83,6 +83,14 @@ int coilEndNumber(int item, bool left, int base) {
 }
 int coilMountingKey(const DvVardChoices&) { return -1; } // the group is hidden and stays indoors
 
+bool waterCoilChosen(const DvVardChoices& c) {
+    if (c.postHeating == kPhWater3r || c.postHeating == kPhWater4r) return true;
+    // wwRadioGroupBAC: heating (2r), heating (4r), cooling, condensing, evaporating, reversible
+    // (water), reversible (DX).
+    const int a = c.coilApplication;
+    return c.coilSection && (a == 0 || a == 1 || a == 2 || a == 5);
+}
+
 int valveKitKey(const DvVardChoices& c, int base) {
     switch (c.valveKit) {
     case 0: return 9999;

@@ -91,6 +91,9 @@ int coilApplicationNumber(const DvVardChoices& c, int base);
 int coilEndNumber(int item, bool left, int base);
 int coilMountingKey(const DvVardChoices& c);
 int valveKitKey(const DvVardChoices& c, int base);
+// A water coil is chosen: a hot-water post-heater, or the external coil section with a water
+// application (heating, cooling, reversible water). The coil's three-way valve kit fits only then.
+bool waterCoilChosen(const DvVardChoices& c);
 
 // Translated captions of the form (Langue): control name -> caption and item texts.
 struct GroupTexts {

@@ -154,6 +154,10 @@ void TFrm_Main::FormActivate() {
     restore(PanelHSBA->wwRadioGroupBAR, c[b.coilRight], 0);
     restore(PanelHSBA->wwRadioGroupBAV3V, c[b.coilValves], 0);
     restore(PanelHSBA->wwRadioGroupBAVEX, c[b.coilMounting], 0);
+    // The sides the size offers, as its coil page settles them when it opens ("ER" alone on
+    // the small sizes): a side remembered from another size that this one does not offer is
+    // not kept.
+    PanelHSBA->AfficherCacherSingularites();
     restore(wwRadioGroupRL, c[b.hand], 1);
     restore(wwRadioGroupClimate, c[b.climate], climate);
     restore(wwRadioGroupFAN, c[b.fan], 0);
@@ -175,7 +179,6 @@ void TFrm_Main::FormActivate() {
     for (int i : {1, 3}) wwRadioGroup9->setItemEnabled(i, post <= 0);
     for (int i : {1, 2, 3}) wwRadioGroup8->setItemEnabled(i, coil != 1 && coil != 3);
     wwRadioGroupCombiClick(this);
-    PrixBA();
     wwRadioGroupHV->setItemEnabled(1, false);
     wwRadioGroupFANClick();
 }
@@ -274,8 +277,7 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
             m_cat.S.Mybatterie[i].NVPDCAir = QStringLiteral("0");
         }
     // The unit drawing of the combination, with the zone under the pointer.
-    showDrawing(drawingNumber(), m_zone);
-    Prix();
+    deriveFromChoices();
     // The options chosen stay chosen (their quantities are the user's work); a new selection
     // (the form closed) fills them anew.
     if (sender == wwRadioGroup9) {

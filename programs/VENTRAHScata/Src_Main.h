@@ -33,7 +33,7 @@ public:
     void BitBtnWithColor5Click() override; // plan
 
     Choices choices() const;
-    int drawingNumber() const; // the unit drawing's number in force
+    int drawingNumber() const override; // the unit drawing's number in force
 
     QWidget* PanelPrefiltre;
     kv::CatalogueCoilPanel* PanelHSBA;

@@ -172,9 +172,8 @@ void TFrm_Main::FormActivate() {
     tick(wwCheckBoxFireBP, b[29]);
     set(wwRadioGroupSMO, b[30], 1);
     settleSections();
-    wwRadioGroupCombiClick(this);
-    for (int g = 0; g < 4; ++g) sideClick(g, this);
-    wwRadioGroupFANClick();
+    // The restored choices drawn and priced as every change derives them.
+    deriveFromChoices();
 }
 
 void TFrm_Main::FormClose() {

@@ -1,5 +1,7 @@
 #include "ScreenVsDocument.h"
 
+#include "CsvBlanks.h"
+
 #include <Src_DM1.h>
 
 #include <QFile>
@@ -261,6 +263,8 @@ QStringList differences(const ShownQuotation& screen, const PrintedDocument& doc
         for (auto it = written.begin(); it != written.end(); ++it)
             if (!expected.contains(it.key()))
                 out << QStringLiteral("%1 holds %2 lines of %3, which the screen does not show").arg(name).arg(it.value()).arg(it.key());
+        // Each designation one text, trimmed, as the screen gives it.
+        out << csvBlankFindings(name, lines);
     }
     return out;
 }

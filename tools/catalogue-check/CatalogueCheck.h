@@ -18,7 +18,7 @@
 
 namespace kv::check {
 
-enum class Kind { Text, Picture, Id, Article, Certificate, Preset, Pressure, Fan, Price, Column, Option, Drawing, Plan };
+enum class Kind { Text, Picture, Id, Article, Certificate, Preset, Pressure, Fan, Price, Column, Option, Drawing, Plan, Supply };
 // Every kind, in the order the report lists them.
 const std::vector<Kind>& allKinds();
 QString kindName(Kind k);
@@ -148,6 +148,8 @@ void checkDesignations(const Catalogue& c, Report& r);
 void checkDrawings(const Catalogue& c, Report& r);
 // The dimensions of the plan drawings at their scale.
 void checkPlans(const Catalogue& c, Report& r);
+// The current of every supply line against what it feeds, and its protection.
+void checkSupplies(const Catalogue& c, Report& r);
 // Every check in turn.
 Report checkCatalogue(const Catalogue& c);
 

@@ -28,6 +28,7 @@ QString kindName(Kind k)
     case Kind::Option: return QStringLiteral("options");
     case Kind::Drawing: return QStringLiteral("drawings");
     case Kind::Plan: return QStringLiteral("plans");
+    case Kind::Supply: return QStringLiteral("supplies");
     }
     return {};
 }
@@ -36,7 +37,7 @@ const std::vector<Kind>& allKinds()
 {
     static const std::vector<Kind> k{Kind::Text,     Kind::Picture, Kind::Id,  Kind::Article, Kind::Certificate,
                                      Kind::Preset,   Kind::Pressure, Kind::Fan, Kind::Price,   Kind::Column,
-                                     Kind::Option,   Kind::Drawing, Kind::Plan};
+                                     Kind::Option,   Kind::Drawing, Kind::Plan, Kind::Supply};
     return k;
 }
 
@@ -447,6 +448,7 @@ Report checkCatalogue(const Catalogue& c)
     checkDesignations(c, r);
     checkDrawings(c, r);
     checkPlans(c, r);
+    checkSupplies(c, r);
     return r;
 }
 

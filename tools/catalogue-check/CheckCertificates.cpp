@@ -6,6 +6,7 @@
 // (a sound power within 1 dB).
 
 #include "CatalogueCheck.h"
+#include "SvgShapes.h"
 
 #include <AirPaths.h>
 #include <ComposerPressure.h>
@@ -288,8 +289,12 @@ void oneRangePerCasing(const CatalogueDb& db, const CatalogueDb& sh, const Check
     QStringList faults;
     QHash<QString, size_t> first; // model: its first row
     auto key = [&](size_t i) { return rows.text(i, p.certificateKey); };
+    // A row names its model by the HR code or by the range's name before it ("TESSEL UNIT DV 1000").
+    const QString rangeName = rangeOf(p.key).toUpper() + u' ';
     for (size_t i = 0; i < rows.size(); ++i) {
-        const QString model = rows.text(i, QStringLiteral("TYPEHR")).trimmed();
+        QString model = rows.text(i, QStringLiteral("TYPEHR")).trimmed();
+        if (!range.contains(model.toUpper()) && model.toUpper().startsWith(rangeName))
+            model = model.mid(rangeName.size());
         const auto it = range.constFind(model.toUpper());
         if (it == range.constEnd())
             continue;
@@ -395,10 +400,16 @@ void energyPerformance(const Catalogue& c, const CheckedProgram& p, Report& r)
 // The fan units' Ecodesign figures against the program's own evaluation of each unit at the
 // row's nominal point (DEBITnominal m³/s, PRESSIONextNom Pa): the internal pressure drop of
 // its casing, the power at that duty, the static fan efficiency and the internal specific fan
-// power (internal drop over that efficiency), the velocity through the fan's section (within
-// 5 %) and the ducted casing's A-weighted sound power (within 1 dB). A row with an article code is its unit's (in the
-// casing configuration it names, else in the one its fan type's list opens in); a row without
-// serves, and is held against, every EC unit of its size.
+// power (internal drop over that efficiency), the face velocity through the casing's
+// cross-section at the fan (its plan data, casingSection; within 5 %) and the ducted casing's
+// A-weighted sound power (within 1 dB). The row's other columns are not the unit's figures to
+// compute: DEBITnominal and PRESSIONextNom are the declared point the figures are taken at,
+// FUITESext the declared casing leakage (a measurement no unit data give), TYPEHR, CODEID and
+// CONFIGURATION name the unit, TYPOLOGIE, FABRICANT and MOTORISATION are texts the sheet rules
+// hold, and the heat-recovery and residential columns stay empty for a unit without them.
+// A row with an article code is its unit's (in the casing configuration it names, else in the
+// one its fan type's list opens in); a row without serves, and is held against, every EC unit
+// of its size.
 struct FanRange {
     const char* program;
     fanunit::FanUnitProfile (*profile)();
@@ -525,6 +536,38 @@ DbRows singularity(const CatalogueDb& shared, const char* program, const QString
                          {QString::fromLatin1(program), model, code});
 }
 
+// The cross-section (m²) of a fan unit's casing at its fan, from its plan data: a unit row's A
+// × B (KORDA's plan window lays them over its casing drawing), else the unit's plan drawing
+// (Drawings/<CODEID>): the front view's vertical dimension (height) times the side view's
+// horizontal one (width, the right-hand of its two horizontal dimensions). No panel thickness
+// is held: the outer section.
+std::optional<double> casingSection(const Catalogue& c, const CheckedProgram& p, const DbRows& units, size_t u)
+{
+    bool okA = false, okB = false;
+    const double a = number(units.value(u, QStringLiteral("A")), &okA), b = number(units.value(u, QStringLiteral("B")), &okB);
+    if (okA && okB && a > 0 && b > 0)
+        return a / 1000.0 * (b / 1000.0);
+    const QString file = c.pictures(p).resolve(units.text(u, QStringLiteral("CODEID")).trimmed());
+    if (file.isEmpty())
+        return std::nullopt;
+    std::optional<double> height;
+    std::vector<std::pair<double, double>> horizontals; // left end, figure
+    for (const SvgDimension& d : dimensions(readSvgFile(c.pictures(p).filePath(file)))) {
+        bool ok = false;
+        const double v = number(QVariant(d.figure.section(u' ', 0, 0)), &ok);
+        if (!ok || !(v > 0))
+            continue;
+        if (d.vertical())
+            height = v;
+        else if (d.horizontal())
+            horizontals.emplace_back(std::min(d.line.x1(), d.line.x2()), v);
+    }
+    if (!height || horizontals.size() < 2)
+        return std::nullopt;
+    const double width = std::max_element(horizontals.begin(), horizontals.end())->second;
+    return *height / 1000.0 * (width / 1000.0);
+}
+
 void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const CatalogueDb& certDb, Report& r)
 {
     const FanRange* range = nullptr;
@@ -600,10 +643,11 @@ void fanUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalogue
                 compare(f, "PUISSANCEelecABS", rows.text(i, QStringLiteral("PUISSANCEelecABS")), e.watt, "W", 0);
                 compare(f, "RENDstatVENTILO", rows.text(i, QStringLiteral("RENDstatVENTILO")), e.etaStatic, "%", 1);
                 compare(f, "SFPINT", rows.text(i, QStringLiteral("SFPINT")), e.sfpInt, "W/(m³/s)", 0);
-                if (e.faceVelocity)
-                    compare(f, "VITESSEpulsion", rows.text(i, QStringLiteral("VITESSEpulsion")), *e.faceVelocity, "m/s", 2);
+                const std::optional<double> area = casingSection(c, p, units, u);
+                if (area)
+                    compare(f, "VITESSEpulsion", rows.text(i, QStringLiteral("VITESSEpulsion")), qNom / 3600.0 / *area, "m/s", 2);
                 else
-                    f << QStringLiteral("no fan section to give the face velocity");
+                    f << QStringLiteral("no casing section (plan) to give the face velocity");
                 if (e.casingSound)
                     compare(f, "dBACAISSON", rows.text(i, QStringLiteral("dBACAISSON")), *e.casingSound, "dB(A)", 0);
                 else
@@ -1082,6 +1126,57 @@ void rotaryUnitFigures(const Catalogue& c, const CheckedProgram& p, const Catalo
     listRows(r, p, faults, "figures are not their unit's data at the nominal point");
 }
 
+// The thermal efficiency of every Ecodesign row of a wheel unit against its wheel (HR
+// ROTOR_DIA and ROTORtype, the model of UnitExchanger) at balanced airflows: a non-residential
+// row's at its nominal airflow (DEBITnominal), a residential row's at its reference airflow
+// (DEBITref), within 5 % of one of the model's wheels.
+void wheelEfficiencies(const Catalogue& c, const CheckedProgram& p, const CatalogueDb& certDb, Report& r)
+{
+    const CatalogueDb& db = c.product(p);
+    if (p.exchanger != QLatin1String("rotary") || !certDb.hasColumn(QStringLiteral("CertifLOT6"), QStringLiteral("RENDTHERM"))
+        || !db.hasColumn(QStringLiteral("HR"), QStringLiteral("ROTOR_DIA")))
+        return;
+    QHash<QString, std::vector<UnitExchanger>> wheels; // model (upper case)
+    const DbRows hr = db.select(QStringLiteral("SELECT * FROM HR"));
+    for (size_t i = 0; i < hr.size(); ++i) {
+        const std::optional<UnitExchanger> e = exchangerOfHrRow(hr, i);
+        std::vector<UnitExchanger>& w = wheels[hr.text(i, QStringLiteral("MODELE")).trimmed().toUpper()];
+        if (e && e->wheel && std::find(w.begin(), w.end(), *e) == w.end())
+            w.push_back(*e);
+    }
+    QHash<QString, QString> modelOfCode;
+    for (const UnitArticle& a : unitArticles(c, p))
+        modelOfCode.insert(a.code.toUpper(), a.model);
+    const DbRows rows = certDb.select(QStringLiteral("SELECT * FROM CertifLOT6"));
+    QStringList faults;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString code = rows.text(i, QStringLiteral("CODEID")).trimmed();
+        const QString model = modelOfCode.value(code.toUpper());
+        const std::vector<UnitExchanger> own = wheels.value(model.toUpper());
+        if (model.isEmpty() || own.empty())
+            continue; // not a wheel unit's article: the other rules tell
+        const bool residential = !nonResidential(rows.text(i, QStringLiteral("TYPOLOGIE")));
+        const char* column = residential ? "DEBITref" : "DEBITnominal";
+        bool okQ = false, okE = false;
+        const double q = number(rows.value(i, QString::fromLatin1(column)), &okQ) * 3600.0;
+        const double eta = number(rows.value(i, QStringLiteral("RENDTHERM")), &okE);
+        if (!okQ || !okE || !(q > 0))
+            continue; // no figure: the row rules list it
+        QStringList evaluated;
+        bool matched = false;
+        for (const UnitExchanger& e : own) {
+            const double rated = wheelEfficiency(q, e.size, e.matrix);
+            matched = matched || std::abs(eta - rated) <= 0.05 * rated;
+            evaluated << QStringLiteral("%1: %2 %").arg(e.name(), floatToStrFixed(rated, 6, 1));
+        }
+        if (!matched)
+            faults << QStringLiteral("%1 %2 (RENDTHERM %3 % is not its wheel's at %4 %5 m³/h: %6)")
+                          .arg(model, code, rows.text(i, QStringLiteral("RENDTHERM")), QString::fromLatin1(column),
+                               floatToStrFixed(q, 6, 0), evaluated.join(QStringLiteral("; ")));
+    }
+    listRows(r, p, faults, "efficiencies are not their wheel's at their airflow");
+}
+
 } // namespace
 
 void checkCertificates(const Catalogue& c, Report& r)
@@ -1133,6 +1228,7 @@ void checkCertificates(const Catalogue& c, Report& r)
             consistentFigures(c, p, *db, r);
             modularUnitFigures(c, p, *db, r);
             rotaryUnitFigures(c, p, *db, r);
+            wheelEfficiencies(c, p, *db, r);
         }
         plateUnitFigures(c, p, r);
     }

@@ -268,7 +268,6 @@ def one_page_pdf(lines, size=16, leading=22):
 SHEET_CAPTIONS = {
     "sheet": ("Data sheet", "Fiche technique", "Technische fiche", "Datenblatt"),
     "model": ("Model", "Modèle", "Model", "Modell"),
-    "article": ("Unit article", "Article de l'unité", "Artikel van de unit", "Geräteartikel"),
     "airflow": ("Airflow", "Débit d'air", "Luchtdebiet", "Luftvolumenstrom"),
     "recommended": ("Recommended maximum airflow", "Débit maximal recommandé", "Aanbevolen maximaal debiet",
                     "Empfohlener maximaler Luftvolumenstrom"),
@@ -276,7 +275,9 @@ SHEET_CAPTIONS = {
     "length": ("Length", "Longueur", "Lengte", "Länge"),
     "width": ("Width", "Largeur", "Breedte", "Breite"),
     "height": ("Height", "Hauteur", "Hoogte", "Höhe"),
-    "weight": ("Weight", "Poids", "Gewicht", "Gewicht"),
+    # The unit's own weight, as its plan names it: a quotation's weight adds what it is fitted with.
+    "weight": ("Weight of the unit alone", "Poids de l'unité seule", "Gewicht van de unit alleen",
+               "Gewicht des Geräts allein"),
     "document": ("Document", "Document", "Document", "Dokument"),
 }
 
@@ -299,32 +300,49 @@ def sheet_number(v):
 _number = certificates._number
 
 
-def model_figures(db, range_name):
+def model_figures(db, range_name, plan_length=None):
     """Each model's figures as its data sheet prints them, in the order of the model table:
-    model -> {"designation", "article", "airflow": (least, largest) m³/h, "length", "width",
-    "height" (mm), "weight" (kg)}, from the model table's airflow range and the first unit
-    article's row of the price table (a figure it lacks is None)."""
+    model -> {"designation", "airflow": (least, largest) m³/h over its fans, "length", "width", "height" (mm),
+    "weight" (kg, or (least, largest) where the hands' units differ)}, from the model table's
+    airflow range and the price rows of the model's unit articles (a figure they lack is None).
+    A sheet serves every hand of its model, so it names no unit article and gives the weight of
+    each; the length is the plan's (`plan_length(model)` where the range's module draws it)."""
     out = {}
     if not db.execute("SELECT 1 FROM sqlite_master WHERE type='table' AND name='HR'").fetchone():
         return out
     units = {}
     for code, model in certificates.unit_codes(db, range_name):
-        units.setdefault(model.upper(), code)
+        units.setdefault(model.upper(), []).append(code)
     cols = {r[1].upper() for r in db.execute('PRAGMA table_info("prix")')}
+    want = [c for c in ("LONG", "LARG", "HAUT", "POIDS") if c in cols]
+    # A model's airflow range over every fan it takes: from the least of their smallest airflows
+    # to the largest of their largest (its second fan may go further than its first).
+    ranges = {}
     for model, dmin, dmax in db.execute("SELECT MODELE, DEBITMIN, DEBITMAX FROM HR ORDER BY rowid").fetchall():
-        if model in out:
-            continue
-        f = {"designation": f"{range_name} {''.join(c for c in model if c.isdigit())}",
-             "article": units.get(model.upper()), "airflow": (_number(dmin), _number(dmax))}
-        row = {}
-        if f["article"]:
-            want = [c for c in ("LONG", "LARG", "HAUT", "POIDS") if c in cols]
-            row = dict(zip(want, db.execute(f"SELECT {', '.join(want)} FROM prix WHERE CODEID=?",
-                                            (f["article"],)).fetchone()))
-        for key, col in (("length", "LONG"), ("width", "LARG"), ("height", "HAUT"), ("weight", "POIDS")):
-            f[key] = _number(row.get(col)) or None
+        lo, hi = ranges.get(model, (None, None))
+        dmin, dmax = _number(dmin), _number(dmax)
+        ranges[model] = (dmin if lo is None or (dmin is not None and dmin < lo) else lo,
+                         dmax if hi is None or (dmax is not None and dmax > hi) else hi)
+    for model in ranges:
+        f = {"designation": f"{range_name} {''.join(c for c in model if c.isdigit())}", "airflow": ranges[model]}
+        rows = []
+        for code in units.get(model.upper(), []) if want else []:
+            rows.append(dict(zip(want, db.execute(f"SELECT {', '.join(want)} FROM prix WHERE CODEID=?",
+                                                  (code,)).fetchone())))
+        first = rows[0] if rows else {}
+        for key, col in (("length", "LONG"), ("width", "LARG"), ("height", "HAUT")):
+            f[key] = _number(first.get(col)) or None
+        if plan_length:
+            f["length"] = plan_length(model)
+        weights = sorted({w for w in (_number(r.get("POIDS")) for r in rows) if w})
+        f["weight"] = None if not weights else weights[0] if len(weights) == 1 else (weights[0], weights[-1])
         out[model] = f
     return out
+
+
+def _weight_text(w):
+    """A weight, or the least and largest of the hands' weights."""
+    return f"{sheet_number(w[0])} - {sheet_number(w[1])}" if isinstance(w, tuple) else sheet_number(w)
 
 
 def _airflow_text(f, with_litres=True):
@@ -346,17 +364,17 @@ def datasheet_pdf(range_name, figures, model, lid, name):
     if model:
         f = figures[model]
         text = [f"{f['designation']} - {sheet_caption('sheet', lid)}", "", f"{sheet_caption('model', lid)}: {model}"]
-        if f.get("article"):
-            text.append(f"{sheet_caption('article', lid)}: {f['article']}")
         if f.get("recommended"):
             text.append(f"{sheet_caption('recommended', lid)}: {sheet_number(f['recommended'])} m³/h")
         elif _airflow_text(f):
             text.append(f"{sheet_caption('airflow', lid)}: {_airflow_text(f)}")
         if f.get("fans"):
             text.append(f"{sheet_caption('fans', lid)}: {f['fans']}")
-        for key, unit in (("length", "mm"), ("width", "mm"), ("height", "mm"), ("weight", "kg")):
+        for key, unit in (("length", "mm"), ("width", "mm"), ("height", "mm")):
             if f.get(key):
                 text.append(f"{sheet_caption(key, lid)}: {sheet_number(f[key])} {unit}")
+        if f.get("weight"):
+            text.append(f"{sheet_caption('weight', lid)}: {_weight_text(f['weight'])} kg")
     else:
         text = [f"{range_name} - {sheet_caption('sheet', lid)}", ""]
         # The table's columns: those of the figures the range's models have.
@@ -376,7 +394,7 @@ def datasheet_pdf(range_name, figures, model, lid, name):
                                                     for k in ("length", "width", "height"))))
         if have("weight"):
             columns.append(("weight", lambda lang: sheet_caption("weight", lang) + " (kg)",
-                            lambda m, f: sheet_number(f["weight"]) if f.get("weight") else "-"))
+                            lambda m, f: _weight_text(f["weight"]) if f.get("weight") else "-"))
         for lang in ([lid] if 1 <= lid <= 4 else [1, 2, 3, 4]):
             text.append(" | ".join(c[1](lang) for c in columns))
         text.append("")
@@ -450,7 +468,8 @@ def main():
         write(os.path.join(repo, "data", "Drawings", a.program, name + ".svg"), svg)
     for code, svg in (t.plans() if hasattr(t, "plans") else []):
         write(os.path.join(repo, "data", "Drawings", a.program, code + ".svg"), svg)
-    figures = t.datasheet_figures(db) if hasattr(t, "datasheet_figures") else model_figures(db, t.RANGE)
+    figures = (t.datasheet_figures(db) if hasattr(t, "datasheet_figures")
+               else model_figures(db, t.RANGE, getattr(t, "plan_length", None)))
     for model, lid, name in getattr(t, "DATASHEETS", []):
         path = os.path.join(repo, "data", "Cata", a.program, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

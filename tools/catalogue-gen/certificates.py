@@ -340,13 +340,14 @@ FAN_UNIT_NOMINAL_PRESSURE = 250
 
 
 def fan_unit_lot6_rows(product, shared, range_name, table, ec_types, configurations, running_bounds=False,
-                       outlet_multiples=(("DP", 2),), maker="Kalvor Group", single_fan_sizes=()):
+                       outlet_multiples=(("DP", 2),), maker="Kalvor Group", single_fan_sizes=(), section=None):
     """The CertifLOT6 rows of a fan-unit range, one per EC unit and casing configuration: the
     model text of its size ("KEV 710"), its article code and its configuration, its figures at
     its nominal point as the program evaluates them (fan_unit_point): the casing's internal
     pressure drop, the power at the duty, the static fan efficiency (external + internal
     pressure) x airflow / power, and the internal specific fan power, internal drop over that
-    efficiency; the face velocity and the casing sound power are tools/ecodesign-rows'.
+    efficiency; the face velocity the airflow through the unit's cross-section at its fan
+    (`section(code)`: its height and width in mm); the casing sound power is tools/ecodesign-rows'.
 
     `configurations` gives, by fan type, the casing configurations a unit is built in with
     their internal pressure-drop columns (A, B): (name, (A, B)), name None for a range without
@@ -401,9 +402,12 @@ def fan_unit_lot6_rows(product, shared, range_name, table, ec_types, configurati
                      PUISSANCEelecABS=str(round(r["watt"])), SFPINT=str(round(_sfp(r["pdc_int"], r["eta_stat"]))),
                      PRESSIONextNom=str(FAN_UNIT_NOMINAL_PRESSURE), PDCintPulsion=str(round(r["pdc_int"])),
                      RENDstatVENTILO=_comma(r["eta_stat"], 1), FUITESext="1,5")
-            # VITESSEpulsion and dBACAISSON (the velocity through the fan's section and the
-            # ducted casing's sound power at this point) are left empty: tools/ecodesign-rows
-            # writes them from the program's own sound calculation (66_lot6_figures.sql).
+            if section is not None:
+                height, width = section(code)
+                v["VITESSEpulsion"] = _comma(step / 100.0 / (height / 1000.0 * width / 1000.0), 2)
+            # dBACAISSON (the ducted casing's sound power at this point) is left empty:
+            # tools/ecodesign-rows writes it from the program's own sound calculation
+            # (66_lot6_figures.sql).
             if configuration:
                 v[LOT6_CONFIGURATION] = configuration
             rows.append(v)

@@ -11,12 +11,14 @@ executed in file-name order into one database file per folder.
 """
 import argparse
 import csv
+import glob
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import certificates  # noqa: E402
+import supplies  # noqa: E402
 from certificates import (PEB_COLUMNS, PEB_SHARES, fan_curve, fan_unit_lot6_rows, largest_fan_power,  # noqa: E402
                           lot6_sql, peb_airflow, peb_table_sql)
 from fan_data import AD_COLUMNS, dynamic_pressure, nominal_limits, outlet_multiple, sound_row, sound_type  # noqa: E402
@@ -1007,7 +1009,8 @@ HR_ROWS = {
 }
 
 
-def product_sql():
+def product_sql(shared):
+    """`shared`: the shared database (its EC fans and the units' heaters)."""
     sql = header("Product database of VENTRA HS GT")
     sql += ('CREATE TABLE "HR" ("MODELE" VARCHAR(15) COLLATE NOCASE, "GS" VARCHAR(3), "DEBITMAX" VARCHAR(5), '
             '"DEBITMIN" VARCHAR(5), "LARGEUR" VARCHAR(5), "VENTILO" VARCHAR(6), "MAPPING" VARCHAR(6), '
@@ -1048,11 +1051,20 @@ def product_sql():
 
     sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(12) COLLATE NOCASE, "NbreKW" SMALLINT, "NbreAlim" SMALLINT, '
             + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot")) + ');\n')
+    # Line 1 feeds the two EC fans (HR MAPPING) at their largest current; with the electric
+    # pre-heater a second line feeds it at its power and supply (singularites). A protection
+    # stays where its rating covers the line's current.
     arows = []
-    for size in HR_ROWS:
+    for size, (gs, width, dmin, dmax, fan, coil) in HR_ROWS.items():
+        fans = 2 * supplies.fan_current(shared, fan)
+        fan_line = ("230 V", supplies.amps_text(fans), supplies.protection(fans, "C10"))
         for side in ("L", "R"):
-            arows.append((f"{size} GT {side}", 0, 1, "230 V", "2,5 A", "C10", "", "", ""))
-            arows.append((f"{size} GT {side}", 1, 2, "230 V", "2,5 A", "C10", "400 V", "8 A", "C16"))
+            model = f"{size} GT {side}"
+            arows.append((model, 0, 1) + fan_line + ("", "", ""))
+            kw, supply = supplies.heaters(shared, "VENTRAHSGT", model)["KWin"]
+            heater = supplies.heater_current(kw, supply)
+            arows.append((model, 1, 2) + fan_line + (supplies.volts_text(supply), supplies.amps_text(heater),
+                                                     supplies.protection(heater, "C16")))
     sql += inserts("AlimKW", ["TYPEHR", "NbreKW", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2", "AlimA2", "AlimProt2"], arows)
     return sql
 
@@ -1061,7 +1073,7 @@ def product_sql():
 # and hand): system type, the yes/no rows, the largest fan power, four airflows and the
 # laboratory; the efficiencies at the four airflows are the exchanger's, which
 # tools/ecodesign-rows writes (66_lot6_figures.sql).
-def hsgt_documents_sql(shared_sql_texts):
+def hsgt_documents_sql(shared_sql_texts, shared_db):
     sql = ("-- Document data of VENTRA HS GT: the energy-performance certificate rows (the 2000 GT rows\n"
            "-- are those tools/catalogue-gen/certificates.py writes into 61_certificates.sql) and the supply variant of the 1300 GT with its electric pre-heater on one\n"
            "-- supply. Written by tools/catalogue-gen/gen_catalogue.py; edit the generator, not this file.\n\n")
@@ -1085,13 +1097,49 @@ def hsgt_documents_sql(shared_sql_texts):
             rows.append((f"{stem}0{k}", f"{size} GT {side}", "D", 1, 1, 1, 1, 1, 0, 1, wmax) + debits
                         + ("", "", "", "", labo))
     sql += inserts("CertifPEB", PEB_COLUMNS, rows)
-    sql += ("\nUPDATE \"AlimKW\" SET \"NbreAlim\" = 1, \"AlimV1\" = '400 V 3N~', \"AlimA1\" = '16 A', \"AlimProt1\" = 'C20', "
+    # The 1300 GT with its pre-heater on one line: the fans' and the heater's currents.
+    kw, supply = supplies.heaters(shared_db, "VENTRAHSGT", "1300 GT R")["KWin"]
+    one_line = 2 * supplies.fan_current(shared_db, HR_ROWS["1300"][4]) + supplies.heater_current(kw, supply)
+    sql += ("\nUPDATE \"AlimKW\" SET \"NbreAlim\" = 1, \"AlimV1\" = '400 V 3N~', "
+            f"\"AlimA1\" = '{supplies.amps_text(one_line)}', \"AlimProt1\" = '{supplies.protection(one_line, 'C20')}', "
             "\"AlimV2\" = '', \"AlimA2\" = '', \"AlimProt2\" = '' WHERE \"TYPEHR\" IN ('1300 GT R', '1300 GT L') AND \"NbreKW\" = 1;\n")
     return sql
 
 
+def kev_plan_section(repo, code):
+    """The cross-section (height, width in mm) of a KEV unit's casing, from its plan
+    (data/Drawings/KEV/<code>.svg): the front view's vertical dimension is its height, the
+    side view's (the right-hand one) horizontal dimension its width. The plans hold no panel
+    thickness: the section is the casing's outer one."""
+    import xml.etree.ElementTree as ET
+    ns = "{http://www.w3.org/2000/svg}"
+    root = ET.parse(os.path.join(repo, "data", "Drawings", "KEV", f"{code}.svg")).getroot()
+    height, horizontals = None, []
+    for g in root.iter(f"{ns}g"):
+        if g.get("class") != "dim":
+            continue
+        line, text = g.find(f"{ns}line"), g.find(f"{ns}text")
+        figure = float(text.text.split()[0])
+        x1, x2, y1, y2 = (float(line.get(k)) for k in ("x1", "x2", "y1", "y2"))
+        if x1 == x2:
+            height = figure
+        elif y1 == y2:
+            horizontals.append((min(x1, x2), figure))
+    if height is None or len(horizontals) < 2:
+        raise SystemExit(f"KEV {code}: its plan gives no height and width")
+    return height, max(horizontals)[1]
+
+
+def korda_section(product_sql_text):
+    """The cross-section (height, width in mm) of each KORDA unit by article code: its casing's
+    A and B (the plan's outer dimensions; no panel thickness is held)."""
+    product = certificates.load([product_sql_text])
+    sections = {code: (float(a), float(b)) for code, a, b in product.execute('SELECT CODEID, A, B FROM "korda"')}
+    return lambda code: sections[code]
+
+
 def fan_unit_lot6_sql(range_name, product_sql_text, shared_sql_texts, table, ec_types, configurations, running_bounds,
-                      single_fan_sizes=()):
+                      single_fan_sizes=(), section=None):
     """The Ecodesign rows of a fan-unit range from its product database and the shared fan
     tables (the SQL texts written before): one per EC unit (and casing configuration), keyed
     by the model text of its size ("KEV 400") and its article code, its figures those of the
@@ -1099,7 +1147,7 @@ def fan_unit_lot6_sql(range_name, product_sql_text, shared_sql_texts, table, ec_
     shared = certificates.load(shared_sql_texts)
     product = certificates.load([product_sql_text])
     rows = fan_unit_lot6_rows(product, shared, range_name, table, ec_types, configurations, running_bounds,
-                              single_fan_sizes=single_fan_sizes)
+                              single_fan_sizes=single_fan_sizes, section=section)
     by = " and casing configuration (CONFIGURATION)" if any("CONFIGURATION" in v for v in rows) else ""
     return lot6_sql(rows, key="TYPEHR", comment=(
         f"-- Ecodesign (ErP Lot 6) information of the {range_name} fan units: one CertifLOT6 row per EC unit{by},\n"
@@ -1136,8 +1184,10 @@ def main():
     write(os.path.join(shared, "50_devise_rooms.sql"), misc_sql())
     fan_sql = fan_tables_sql()
     write(os.path.join(shared, "60_catalogue.sql"), fan_sql)
-    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "10_product.sql"), product_sql())
-    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "60_documents.sql"), hsgt_documents_sql([fan_sql]))
+    # the shared tables just written, with the programs' components (their heaters)
+    shared_db = certificates.load_files(sorted(glob.glob(os.path.join(shared, "*.sql"))))
+    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "10_product.sql"), product_sql(shared_db))
+    write(os.path.join(repo, "data", "DatasVENTRAHSGT", "60_documents.sql"), hsgt_documents_sql([fan_sql], shared_db))
     write(os.path.join(repo, "data", "FanSelection", "FanSelectionData.xml"), fan_selection_xml())
     kev_sql, korda_sql = kev_product_sql(), korda_product_sql()
     write(os.path.join(repo, "data", "DatasKEV", "10_product.sql"), kev_sql)
@@ -1146,14 +1196,16 @@ def main():
     # each range's units.
     shared_sql = [fan_sql]
     write(os.path.join(repo, "data", "DatasKEV", "65_lot6.sql"),
-          fan_unit_lot6_sql("KEV", kev_sql, shared_sql, "kev", ("ZEK",), {"ZEK": [(None, ("PDC_A", "PDC_B"))]}, False))
+          fan_unit_lot6_sql("KEV", kev_sql, shared_sql, "kev", ("ZEK",), {"ZEK": [(None, ("PDC_A", "PDC_B"))]}, False,
+                            section=lambda code: kev_plan_section(repo, code)))
     # A KORDA unit of any EC type is built in each casing configuration its coefficients give;
     # size 4 with one fan only (MONO).
     korda_configurations = [("MONO", ("PDC_A_M", "PDC_B_M")), ("DUO", ("PDC_A_D", "PDC_B_D")),
                             ("QUATTRO", ("PDC_A_Q", "PDC_B_Q"))]
     write(os.path.join(repo, "data", "DatasKORDA", "65_lot6.sql"),
           fan_unit_lot6_sql("KORDA", korda_sql, shared_sql, "korda", ("ZEK3", "ZEK5", "wZEK"),
-                            {t: korda_configurations for t in ("ZEK3", "ZEK5", "wZEK")}, True, single_fan_sizes=("4",)))
+                            {t: korda_configurations for t in ("ZEK3", "ZEK5", "wZEK")}, True, single_fan_sizes=("4",),
+                            section=korda_section(korda_sql)))
 
 if __name__ == "__main__":
     main()

@@ -34,3 +34,11 @@ def hand(left):
 def fan_name(name):
     """A fan's catalogue name in a picture, its words ("EC fan") as picture texts."""
     return name.replace("EC fan", t("txt9954"))
+
+
+def caption(x, y, width, height, size, text):
+    """A picture's caption in the box (x, y, width, height), centred and wrapped to the box's
+    width at the words: its words take the language of the moment, so their length is known only
+    where the picture is drawn (an SVG textArea, which the programs' renderer wraps)."""
+    return (f'<textArea x="{x}" y="{y}" width="{width}" height="{height}" font-family="Arial" font-size="{size}" '
+            f'text-anchor="middle">{text}</textArea>')

@@ -94,10 +94,8 @@ std::vector<FanRowFigures> FanUnitCertificates::rows()
         const fanunit::CertificateFigures e =
             fanunit::CertificateFiguresAt(m->profile, *unit, tables, fanunit::ReadADRow(dm, unit->fan->TYPEAD), duty, z);
         if (!e.fault.isEmpty()) f.fault = e.fault;
-        else if (!e.faceVelocity) f.fault = QStringLiteral("no fan section");
         else if (!e.casingSound) f.fault = QStringLiteral("no sound data");
         else {
-            f.columns.push_back({QStringLiteral("VITESSEpulsion"), floatToStrFixed(*e.faceVelocity, 7, 2), *e.faceVelocity, 2, "m/s"});
             f.columns.push_back({QStringLiteral("dBACAISSON"), floatToStrFixed(*e.casingSound, 7, 0), *e.casingSound, 0, "dB(A)"});
         }
         out.push_back(f);

@@ -1,8 +1,9 @@
 #pragma once
-// The fan-unit programs' Ecodesign rows (KEV, KORDA): each CertifLOT6 row's face velocity and
-// casing sound power as the program evaluates its unit at the row's nominal point (the
-// unit's article code and casing configuration, DEBITnominal and PRESSIONextNom). The other
-// figures of these rows come from the sample's generator, which evaluates the same point.
+// The fan-unit programs' Ecodesign rows (KEV, KORDA): each CertifLOT6 row's casing sound power
+// as the program evaluates its unit at the row's nominal point (the unit's article code and
+// casing configuration, DEBITnominal and PRESSIONextNom). The other figures of these rows come
+// from the sample's generator, which evaluates the same point (the face velocity over the
+// casing's cross-section from the unit's plan data).
 
 #include "PlateUnitCertificates.h"
 
@@ -19,7 +20,7 @@ QStringList FanUnitPrograms(); // "KEV", "KORDA"
 struct FanRowFigures {
     QString code, configuration; // the row's CODEID and CONFIGURATION (empty: the table has none)
     QString fault;               // why its point gives no figures; empty: all computed
-    std::vector<Column> columns; // VITESSEpulsion, dBACAISSON
+    std::vector<Column> columns; // dBACAISSON
 };
 
 class FanUnitCertificates {

@@ -2,7 +2,7 @@
 // program, data/<database>/66_lot6_figures.sql, one UPDATE of each CertifLOT6 row with the
 // figures the program evaluates at the row's declared point, and one of each CertifPEB row
 // with the exchanger's efficiencies at its four airflows; for the fan-unit programs, each row's
-// face velocity and casing sound power at its nominal point. The rows themselves
+// casing sound power at its nominal point. The rows themselves
 // (codes, typology, declared point, filters, texts) come from the programs' sample generators;
 // this reads them from a built run tree, so build first, run this, commit its output and
 // build again.
@@ -63,8 +63,8 @@ int main(int argc, char** argv)
             }
             QString sql = QStringLiteral(
                               "-- The computed figures of the Ecodesign information rows (table CertifLOT6) of %1: each\n"
-                              "-- row's face velocity and casing sound power at its nominal point, as the program evaluates\n"
-                              "-- the unit (its candidate at the duty and its detail form's sound through the default test room).\n"
+                              "-- row's casing sound power at its nominal point, as the program evaluates the unit (its\n"
+                              "-- candidate at the duty and its detail form's sound through the default test room).\n"
                               "-- Written by tools/ecodesign-rows (kv_ecodesign_rows) from a built run tree; edit the\n"
                               "-- programs or their sample generators, build, and run it again, not this file.\n\n")
                               .arg(p->databaseName());

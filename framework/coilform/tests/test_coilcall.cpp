@@ -330,6 +330,13 @@ TEST(CoilCall, TheAirflowIsHeldToTheCoilsFaceInTheUnitShown)
         {"856 l/s on 380 x 380", 380, 380, 2, QString::number(kv::m3hFromLs(856)), true, 0, true, 855},
         {"the unit's 2000 m³/h below the face's", 800, 500, 2, "2001", false, 2000, true, 2000},
         {"the face's below the unit's 8800 m³/h", 800, 500, 2, "8700", false, 8800, true, 8640},
+        // The limit named is taken: figures whose way through m³/s and back leaves a trace above
+        // them (7203, 7205, 7214) are no more than themselves.
+        {"7203 m³/h at the unit's 7203,4", 800, 500, 2, "7203", false, 7203.4, false, 7203},
+        {"7203,01 m³/h at the unit's 7203,4", 800, 500, 2, "7203,01", false, 7203.4, true, 7203},
+        {"7205 m³/h at the unit's 7205", 800, 500, 2, "7205", false, 7205, false, 7205},
+        {"7214 m³/h at the unit's 7214", 800, 500, 2, "7214", false, 7214, false, 7214},
+        {"7206 m³/h at the unit's 7205", 800, 500, 2, "7206", false, 7205, true, 7205},
     };
     for (const Case& k : cases) {
         ParametresDllv5 p;

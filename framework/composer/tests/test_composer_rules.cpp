@@ -93,6 +93,39 @@ TEST(ComposerRules, RowRuleMatrix) {
     }
 }
 
+// A delete is refused where it would leave a row the add rule refuses: two fans and no 3-way
+// box. Each case: the row, the module deleted, whether it is refused.
+TEST(ComposerRules, DeleteThatLeavesTwoFansWithoutTheirBoxIsRefused) {
+    struct Case { std::vector<const char*> row; int deleted; bool refused; };
+    const std::vector<Case> cases = {
+        {{"FAN", "G4", "MK3", "FAN", "CT"}, 3, true},  // the box between the two fans
+        {{"FAN", "G4", "MK3", "FAN", "CT"}, 2, false}, // a filter
+        {{"FAN", "G4", "MK3", "FAN", "CT"}, 1, false}, // a fan: one fan and the box stay
+        {{"FAN", "G4", "MK3", "FAN", "CT"}, 4, false},
+        {{"FAN", "MK3"}, 2, false},                    // one fan left without the box
+        {{"BOTH", "FAN"}, 1, false},                   // the fan and the box go together
+        {{"G4", "BOTH", "FAN"}, 1, false},
+        {{"FAN", "MK3", "FAN"}, 0, false},             // nothing selected: the form's own answer
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        for (const char* d : c.row) f.add(d);
+        f.s.ModuleSelect = c.deleted;
+        EXPECT_EQ(DeleteLeavesRefusedRow(f.s), c.refused) << c.deleted << " of " << c.row.size();
+        // What the add rule says of the row left, for the row the delete leaves.
+        if (c.deleted > 0 && !c.refused) {
+            DeleteModule(f.s);
+            Remplirprix(f.s, f.cat, M, PriceSettings{}, QString());
+            int fans = 0, boxes = 0;
+            for (int j = 1; j <= f.s.NbLignes; ++j) {
+                fans += f.s.Lignes[j].sing == QLatin1String("ZEK");
+                boxes += f.s.Lignes[j].sing == QLatin1String("MK3");
+            }
+            EXPECT_FALSE(fans >= 2 && boxes == 0) << c.deleted << " of " << c.row.size();
+        }
+    }
+}
+
 TEST(ComposerRules, FcaWarningMissingArticleAndTwentyLines) {
     Fixture f;
     DessinRow fca = f.r("FCA");

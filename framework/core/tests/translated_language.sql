@@ -730,6 +730,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9150', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9151', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9548', '%1: no se acepta «%2». Introduzca una presión de 0 a %3 Pa, la presión disponible del ventilador. Se conserva el valor anterior %4 Pa.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9549', '%1: no se acepta «%2». En este punto de funcionamiento el ventilador no tiene presión disponible para la red de conductos (presión disponible %3 Pa). Se conserva el valor anterior %4 Pa.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9631', '%1: %2 Pa %3 Introduzca una presión de 0 a %4 Pa, la presión disponible del ventilador. El campo se vacía y el ventilador se muestra sin presión externa.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9632', '%1: %2 Pa %3 En este punto de funcionamiento el ventilador no tiene presión disponible para la red de conductos (presión disponible %4 Pa). El campo se vacía y el ventilador se muestra sin presión externa.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9400', 'La biblioteca de selección no da ningún resultado para este ventilador en este punto de funcionamiento.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Los datos de catálogo de estas unidades no son números donde se esperan números; las unidades se omiten: %1');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Ninguna unidad cumple este punto de funcionamiento.');
@@ -769,6 +771,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9502', 'La pérdida de
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9503', 'El precio "%1" no es un número. Escriba el precio de la ejecución especial en cifras.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9504', 'La temperatura de entrada "%1" no es un número. La temperatura de salida no se calcula.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9507', 'La unidad aún no tiene ningún módulo: añada un módulo antes de imprimir.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9630', 'Este módulo no se puede eliminar: la unidad quedaría con dos ventiladores sin caja de mezcla de 3 vías, y un segundo ventilador solo funciona junto a una. Elimine primero uno de los ventiladores.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9940', 'Izquierda');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9941', 'Derecha');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9942', 'sin postcalentamiento');
@@ -795,7 +798,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9962', 'ventiladores')
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9963', 'conexiones');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9964', 'unidades de ventilación');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9965', 'Artículo');
-INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9966', 'peso');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9670', 'peso de la unidad sola');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9967', 'Batería de expansión directa');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9968', 'Dimensiones en mm');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9969', 'conexiones de conducto');
@@ -831,7 +834,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9201', 'No se ha podid
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podido escribir los archivos CSV:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9203', 'En su lugar se abre el formulario de oferta sin enlace con el CRM.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9204', 'No se ha podido iniciar el programa:');
-INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9933', 'El idioma del manual de instalación entregado con el equipo (figura en el código de control de calidad). El documento se imprime en el idioma del programa.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9933', 'El idioma del manual de instalación entregado con el equipo. El documento se imprime en el idioma del programa.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9920', 'No se muestra ningún ventilador de la lista; no hay nada que imprimir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La tabla no tiene el índice «%1»; el orden no cambia.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Los textos más largos que su columna se han cortado a su anchura: %1.');
@@ -842,7 +845,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9926', '%1: esta colum
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9927', 'Algunos valores guardados no son aceptados por su columna: %1. Se conservan tal cual hasta que escriba otros; corríjalos, por favor.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9450', 'Cada ventilador tiene su plano.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9590', 'El campo %1 debe rellenarse.');
-INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9591', 'El campo %1 debe rellenarse. La fila queda tal como la editó hasta que el campo tenga un valor.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9730', 'El campo %1 debe rellenarse. La fila queda tal como la editó hasta que el campo tenga un valor; Esc en la cuadrícula devuelve la fila tal como estaba guardada.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9310', 'Intercambiador de placas a contracorriente');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9347', 'Detalle de las presiones sonoras');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9348', 'Parámetros');

@@ -329,6 +329,55 @@ TEST(DocBlocks, PrintedTotalsAreTheSumsOfThePrintedLines)
     }
 }
 
+// The quantity the price is quoted for: with gross prices in the discount line, with net
+// prices (no discount line) on a line of its own under the net price, in the unit summary
+// and in the coil section's; a quotation without a quantity prints no empty quantity line.
+TEST(DocBlocks, PriceSummariesStateTheQuantityGrossOrNet)
+{
+    const QVector<QStringList> grid{{QStringLiteral("A1"), QStringLiteral("Unit"), QStringLiteral("2862,86"), QStringLiteral("CHF")},
+                                    {QString(), QStringLiteral("Total"), QStringLiteral("2862,86"), QStringLiteral("CHF")}};
+    struct Case {
+        const char* what;
+        bool brut;
+        bool coil;
+        const char* quantity;
+        const char* second; // the summary's second line; nullptr: none
+    };
+    const Case cases[] = {
+        {"unit, gross", true, false, "2", "T0072 : 12,5 % (2 T0091)"},
+        {"unit, net", false, false, "2", "T0090 : 2 T0091"},
+        {"coil section, gross", true, true, "3", "T0072 : 12,5 % (3 T0091)"},
+        {"coil section, net", false, true, "3", "T0090 : 3 T0091"},
+        {"unit, net, no quantity", false, false, "", nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Doc d;
+        PriceView v;
+        v.showPrixBrut = k.brut;
+        v.coeffRemise = k.brut ? 1.0 : 0.875;
+        DocConditions c;
+        c.PB = QStringLiteral("2862,86");
+        c.devise = QStringLiteral("CHF");
+        c.remise = QStringLiteral("12,5");
+        c.quantite = QString::fromLatin1(k.quantity);
+        if (k.coil) PrintHRzBAPrixPDF(d.ctx, v, c, grid, 100);
+        else PrintPrixPDF(d.ctx, v, c, 100);
+        const QString t = d.finish();
+        const QString price = lineWith(t, k.brut ? QStringLiteral("T0071 :") : QStringLiteral("T0777 :"));
+        EXPECT_NE(price.indexOf(k.brut ? QStringLiteral("2862,86 CHF") : QStringLiteral("2505,00 CHF")), -1) << t.toStdString();
+        const QString quantity = lineWith(t, k.brut ? QStringLiteral("T0072 :") : QStringLiteral("T0090 :"));
+        if (k.second) {
+            EXPECT_TRUE(quantity.startsWith(QString::fromLatin1(k.second))) << t.toStdString();
+        } else {
+            EXPECT_TRUE(quantity.isEmpty()) << quantity.toStdString();
+            EXPECT_FALSE(t.contains(QStringLiteral("T0091"))) << t.toStdString();
+        }
+        // The net summary has no discount line.
+        EXPECT_EQ(t.contains(QStringLiteral("T0072")), k.brut) << t.toStdString();
+    }
+}
+
 TEST(DocBlocks, TechnicalSheetSummaryWithoutCommentsTakesNoSpace)
 {
     Doc d;

@@ -522,6 +522,13 @@ void FanUnitSheet::conditions() {
             font(8);
             textRight(m_values.discountX1, 370, 1868, setting(kLastOffre, "remise"));
             text(375, 1868, QStringLiteral("% (") + cond.quantite + QStringLiteral(" ") + T("txt0091") + QStringLiteral(")"));
+        } else if (!cond.quantite.trimmed().isEmpty()) {
+            // The net price is a unit's: the quantity it is quoted for stands under it.
+            font(8, true);
+            text(110, 1868, T("txt0090") + QStringLiteral(" :"));
+            font(8);
+            textRight(240, 440, 1868, cond.quantite);
+            text(445, 1868, T("txt0091"));
         }
         font(8, true);
         text(590, 1831, T("txt0124") + QStringLiteral(" :"));

@@ -393,8 +393,8 @@ TEST(FanUnitCertificate, FiguresAtTheNominalPoint)
         EXPECT_NEAR(e.sfpInt, e.pdcInt / (e.etaStatic / 100), 1e-9);
         // The static efficiency is the air power over the input power.
         EXPECT_NEAR(e.etaStatic, (250 + e.pdcInt) * 1800 / 3600 / e.watt * 100, 0.1);
-        ASSERT_TRUE(e.faceVelocity);
-        EXPECT_NEAR(*e.faceVelocity, c.velocity, 1e-9) << c.libelle << " " << c.sectH;
+        ASSERT_TRUE(e.outletVelocity);
+        EXPECT_NEAR(*e.outletVelocity, c.velocity, 1e-9) << c.libelle << " " << c.sectH;
         ASSERT_TRUE(e.casingSound);
         const CertificateFigures quiet = CertificateFiguresAt(fut::profile(), in, fut::ecTables(), ad, duty, 10.0);
         ASSERT_TRUE(quiet.casingSound);

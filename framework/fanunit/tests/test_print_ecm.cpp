@@ -182,6 +182,8 @@ TEST(PrintEcm, QuotationPageCarriesTitleRowsProtectionAndGrossPrice) {
     EXPECT_TRUE(w.messages.isEmpty()) << w.messages.join("\n").toStdString();
 }
 
+// Net prices: the discounted unit price without the discount line, and the quantity it is
+// quoted for under it (an order printed net still says how many units it is for).
 TEST(PrintEcm, NetPricesTakeTheDiscountAndDropTheDiscountLine) {
     SheetWorld w;
     w.dm->state().ShowPrixBrut = false;
@@ -190,6 +192,9 @@ TEST(PrintEcm, NetPricesTakeTheDiscountAndDropTheDiscountLine) {
     const QString t = pdfText(w.pdf());
     EXPECT_TRUE(lineWith(t, w.T("txt0777")).contains("900,00")) << t.toStdString();
     EXPECT_FALSE(t.contains("% (2"));
+    EXPECT_FALSE(t.contains(w.T("txt0072") + " :"));
+    const QString quantity = lineWith(t, w.T("txt0090") + " :");
+    EXPECT_TRUE(quantity.contains("2 " + w.T("txt0091"))) << t.toStdString();
 }
 
 TEST(PrintEcm, TechnicalSheetHasNoPriceAndShowsLitresPerSecond) {

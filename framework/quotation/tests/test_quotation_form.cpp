@@ -309,8 +309,8 @@ TEST(PlainQuotationForm, DocumentationLanguageList)
     EXPECT_EQ(p.dm->S.InstallManualId, 4);
 }
 
-// The documentation language says what it chooses (the installation manual of the
-// quality-control code, not the document's language), in the user's language.
+// The documentation language says what it chooses (the installation manual, not the
+// document's language), in the user's language.
 TEST(PlainQuotationForm, TheDocumentationLanguageSaysWhatItChooses)
 {
     const std::pair<int, const char*> cases[] = {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -214,4 +215,36 @@ TEST(PictureTransparency, OnlyPureWhiteBecomesTransparent)
     EXPECT_EQ(qAlpha(out.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(out.pixel(1, 0)), 255);
     EXPECT_EQ(qAlpha(out.pixel(2, 0)), 255);
+}
+
+// A drawing's words stand in the same place whatever font the painter was left with: the
+// hinting of the application's default font is a matter of the screen, not of the drawing.
+TEST_F(Pictures, SvgWordsAreSetTheSameWhateverThePainterFontHints)
+{
+    QFile f(path(QStringLiteral("Words.svg")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1123\" height=\"794\" viewBox=\"0 0 1123 794\">"
+            "<rect x=\"743\" y=\"684\" width=\"360\" height=\"90\" fill=\"none\" stroke=\"#000\"/>"
+            "<text x=\"760\" y=\"746\" font-family=\"Tahoma, sans-serif\" font-size=\"15\">TESSEL UNIT DV 1000 RAL 9002</text>"
+            "<text x=\"82\" y=\"452\" font-family=\"Tahoma, sans-serif\" font-size=\"14\" text-anchor=\"middle\" "
+            "transform=\"rotate(-90 82 452)\">1100</text></svg>");
+    f.close();
+    const QFont::HintingPreference hintings[] = {QFont::PreferDefaultHinting, QFont::PreferFullHinting,
+                                                 QFont::PreferVerticalHinting, QFont::PreferNoHinting};
+    QVector<QImage> pages;
+    for (const QFont::HintingPreference hinting : hintings) {
+        SCOPED_TRACE(int(hinting));
+        PdfKit kit;
+        kit.setWantShow(false);
+        kit.setFileName(pdf(QStringLiteral("words%1.pdf").arg(int(hinting))));
+        ASSERT_TRUE(kit.beginDoc());
+        QFont left = kit.painter()->font();
+        left.setHintingPreference(hinting);
+        kit.painter()->setFont(left);
+        ASSERT_TRUE(kit.drawPicture(path(QStringLiteral("Words.svg")), 80, 80, 2890, 2020));
+        ASSERT_TRUE(kit.endDoc());
+        pages << pdftest::renderPage(kit.fileName(), 1, 150);
+        ASSERT_FALSE(pages.last().isNull());
+    }
+    for (int i = 1; i < pages.size(); ++i) EXPECT_TRUE(pages[i] == pages[0]) << "hinting " << int(hintings[i]);
 }

@@ -54,6 +54,8 @@ PAGE_W, PAGE_H, MARGIN, REF_W, REF_H = 2970.0, 2100.0, 70.0, 1348.8, 935.2
 
 # What the page writes into the title block: (reference x, reference y, font size in points):
 # the unit name, the configuration, the date and the article code, each from its top left.
+# The page centres the article code in the cell these lines draw round its last entry
+# (programs/KORDA/KordaPlan.cpp holds the same lines): a moved cell is moved there as well.
 TITLE_TEXTS = [(970, 745, 16), (970, 780, 16), (800, 845, 8), (1160, 850, 28)]
 
 

@@ -120,6 +120,26 @@ TEST(LumeraDvModaMain, RightHandResetsTheSecondFanMaker) {
     EXPECT_TRUE(f->wwRadioGroupFAN->isItemEnabled(1));
 }
 
+TEST(LumeraDvModaMain, LeftHandAgainTakesTheFanMakerOfAFreshOpening) {
+    // At the start's 1000 m³/h the first fans ("ZA") of size 05 fall short: the left hand opens
+    // on "KVG"; the right hand and the left one again come back to it, fan type and prices.
+    Program pr;
+    auto f = pr.open("LMDVf05");
+    f->wwRadioGroupHV->clickItem(1);
+    f->wwRadioGroupRL->clickItem(1);
+    ASSERT_FALSE(f->wwRadioGroupFAN->isItemEnabled(0));
+    ASSERT_EQ(f->wwRadioGroupFAN->itemIndex(), 1);
+    const QStringList fresh = codes(*f);
+    const QString total = cell(*f, 2, f->StringGridDetail->rowCount() - 1);
+    f->wwRadioGroupRL->clickItem(0);
+    EXPECT_EQ(f->wwRadioGroupFAN->itemIndex(), 0);
+    f->wwRadioGroupRL->clickItem(1);
+    EXPECT_EQ(f->wwRadioGroupFAN->itemIndex(), 1);
+    EXPECT_EQ(pr.cat().S.FANtypeHR, "B");
+    EXPECT_EQ(codes(*f), fresh);
+    EXPECT_EQ(cell(*f, 2, f->StringGridDetail->rowCount() - 1), total);
+}
+
 TEST(LumeraDvModaMain, PostHeatingAndExternalCoilInterlocks) {
     Program pr;
     auto f = pr.open("LMDVf13");

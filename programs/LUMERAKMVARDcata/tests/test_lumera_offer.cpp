@@ -80,7 +80,7 @@ TEST(LumeraOffer, CsvListsByteForByte) {
         OffreCsvError err;
         ASSERT_TRUE(ExportOffreCSV(pr.dm(), pr.cat(), in, stem, err)) << err.key.toStdString();
         QByteArray expected = "Codeid; Qty; Description; Mounted\r\n"
-                              "300016;1;LUMERA KM VARD 12 H L ;1\r\n"
+                              "300016;1;LUMERA KM VARD 12 H L;1\r\n" // the grid's padding not listed
                               "860306;1;KW_OUT Post-heating(Electric);1\r\n";
         for (int i = 0; i < 3; ++i) expected += "372194;1;LK-DOC Documentation, set;0\r\n";
         if (zolvak) expected += "883730;1;Kit perso ZOLVAK (HS);1\r\n";

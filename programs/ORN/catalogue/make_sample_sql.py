@@ -367,7 +367,7 @@ def shared_sql():
         sound.append(sound_row(s[6], [(p[0], p[2]) for p in pts]))
         dp = "DP " if s[0] in ("M6", "M8") else ""
         tension = "230 V" if k < 2 else "400 V"
-        r = [s[6], f"{dp}ZEK {s[0]} EC fan", f"ORN-M{k:02d}", tension, "A", str(round(qmax * 0.25)),
+        r = [s[6], f"{dp}ZEK {s[0]} EC", f"ORN-M{k:02d}", tension, "A", str(round(qmax * 0.25)),
              str(round(qmax * 0.9)), str(round(qmax * 0.2)), str(qmax), "50", sound_type(s[6]), "7", "6,3",
              str(s[2] // 2), str(s[3] // 2)]
         for i in range(5):

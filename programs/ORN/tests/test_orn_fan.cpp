@@ -69,7 +69,7 @@ double num(const QString& s) { return strToFloat(s); }
 
 TEST(OrnFanCalculation, TwoFansInParallelAreOneFanAtHalfTheAirflow) {
     Program pr;
-    const kv::FanCatalogue c = fanRows(pr, "ZO0701"); // "DP ZEK M6 EC fan", 4300 m³/h at most
+    const kv::FanCatalogue c = fanRows(pr, "ZO0701"); // "DP ZEK M6 EC", 4300 m³/h at most
     ASSERT_FALSE(c.fan.CODEID.isEmpty());
     const kv::FanFormEvaluation one = evaluate(c, "ORN M4", "3000");
     const kv::FanFormEvaluation two = evaluate(c, "ORN M6", "6000");
@@ -87,8 +87,8 @@ TEST(OrnFanCalculation, TwoFansInParallelAreOneFanAtHalfTheAirflow) {
     EXPECT_EQ(d1.graphmax, "4300");
     EXPECT_EQ(d2.graphmin, "1720");
     EXPECT_EQ(d2.graphmax, "8600");
-    EXPECT_EQ(two.eval.display.nom, "2 x DP ZEK M6 EC fan");
-    EXPECT_EQ(one.eval.display.nom, "DP ZEK M6 EC fan");
+    EXPECT_EQ(two.eval.display.nom, "2 x DP ZEK M6 EC");
+    EXPECT_EQ(one.eval.display.nom, "DP ZEK M6 EC");
     // Outlets: two for "DP", twice again for the pair, so both see 4,04 m/s → 9,81 Pa laws alike.
     const double s1 = 0.290 * 0.690 * 2;
     const double v1 = 3000 / (3600 * s1);
@@ -237,7 +237,7 @@ TEST(OrnFanForm, TwoFansShowTheirPointCaptionsAndRoomSound) {
     QString total;
     withFanForm(pr, [&](kv::TFrm_Main&, kv::TFrm_Detail_ZEK& z) {
         EXPECT_TRUE(z.feasible());
-        EXPECT_EQ(z.Label19->text(), "2 x DP ZEK M6 EC fan");
+        EXPECT_EQ(z.Label19->text(), "2 x DP ZEK M6 EC");
         EXPECT_EQ(z.Label20->text(), "ZO0701");
         EXPECT_EQ(z.Label13->text(), "3 x 400");
         EXPECT_EQ(z.Label32->text(), pr.dm().Text("txt0219") + " (B-A)");

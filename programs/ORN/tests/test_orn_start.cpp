@@ -33,8 +33,8 @@ TEST(OrnStart, ProgramTitleButtonsAndHints) {
     ASSERT_NE(u3, nullptr);
     EXPECT_EQ(u3->geometry(), QRect(278, 660, 120, 60));
     EXPECT_TRUE(u3->toolTip().contains("630 x 630 mm"));
-    EXPECT_TRUE(u3->toolTip().endsWith("ZEK U3 EC fan")) << u3->toolTip().toStdString();
-    EXPECT_TRUE(pr.part().button("SpeedButtonM8")->toolTip().endsWith("DP ZEK M8 EC fan"));
+    EXPECT_TRUE(u3->toolTip().endsWith("ZEK U3 EC")) << u3->toolTip().toStdString();
+    EXPECT_TRUE(pr.part().button("SpeedButtonM8")->toolTip().endsWith("DP ZEK M8 EC"));
     // The three program sections are written at start, no InitialValues.
     const QByteArray ini = pr.tree.userSettings();
     EXPECT_TRUE(ini.contains("SoundTestRoom"));

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Writes data/DatasPARIODV/10_product.sql: the PARIO DV product database (HR, dessins, prix,
 options, AlimKW). Usage: make_sample_sql.py <repo>"""
+import glob
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "catalogue-gen"))
 from pario_models import models  # noqa: E402
+from certificates import load_files  # noqa: E402
+import supplies  # noqa: E402
 
 
 def q(v):
@@ -21,7 +25,32 @@ def inserts(table, cols, rows):
     return "".join(f'INSERT INTO "{table}" ({c}) VALUES ({", ".join(q(v) for v in r)});\n' for r in rows)
 
 
-def product_sql():
+def supply_rows(shared):
+    """The AlimKW rows of every model by heater count: line 1 feeds the unit's two fans (HR
+    MAPPING); with one heater a second line feeds the larger of the two heaters the model
+    offers, with both heaters that line feeds both. Each current is the one its line carries
+    (the fans' largest currents, the heaters' power at their supply); a protection stays where
+    its rating covers that current."""
+    rows = []
+    for code, f, hand, outdoor in models():
+        fans = 2 * supplies.fan_current(shared, f[7])
+        kw = supplies.heaters(shared, "PARIODV", code)
+        if set(kw) != {"KWin", "KWout"}:
+            raise SystemExit(f"PARIO DV {code}: no pre- and post-heater in singularites")
+        one = max(kw.values(), key=lambda h: supplies.heater_current(*h))
+        both = sum(supplies.heater_current(*h) for h in kw.values())
+        if kw["KWin"][1] != kw["KWout"][1]:
+            raise SystemExit(f"PARIO DV {code}: its heaters have two supplies")
+        fan_line = ("230 V", supplies.amps_text(fans), supplies.protection(fans, "C10"))
+        rows.append((code, 0, 1) + fan_line + ("", "", ""))
+        for count, current, volts in ((1, supplies.heater_current(*one), one[1]), (2, both, kw["KWin"][1])):
+            rows.append((code, count, 2) + fan_line
+                        + (supplies.volts_text(volts), supplies.amps_text(current),
+                           supplies.protection(current, "C16")))
+    return rows
+
+
+def product_sql(shared):
     sql = ("-- Product database of PARIO DV\n"
            "-- Written by programs/PARIODV/catalogue/make_sample_sql.py; edit the generator, not this file.\n\n")
     sql += ('CREATE TABLE "HR" ("MODELE" VARCHAR(15) COLLATE NOCASE, "GS" VARCHAR(3), "DEBITMAX" VARCHAR(5), '
@@ -59,11 +88,7 @@ def product_sql():
 
     sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(15) COLLATE NOCASE, "NbreKW" SMALLINT, "NbreAlim" SMALLINT, '
             + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot")) + ');\n')
-    arows = []
-    for code, *_ in models():
-        arows.append((code, 0, 1, "230 V", "2,8 A", "C10", "", "", ""))
-        arows.append((code, 1, 2, "230 V", "2,8 A", "C10", "230 V", "6,5 A", "C16"))
-        arows.append((code, 2, 2, "230 V", "9,3 A", "C16", "230 V", "6,5 A", "C16"))
+    arows = supply_rows(shared)
     sql += inserts("AlimKW", ["TYPEHR", "NbreKW", "NbreAlim", "AlimV1", "AlimA1", "AlimProt1", "AlimV2", "AlimA2",
                               "AlimProt2"], arows)
     return sql
@@ -74,7 +99,7 @@ def main():
     path = os.path.join(repo, "data", "DatasPARIODV", "10_product.sql")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(product_sql())
+        f.write(product_sql(load_files(sorted(glob.glob(os.path.join(repo, "data", "DatasKalvorGroup", "*.sql"))))))
 
 
 if __name__ == "__main__":

@@ -232,7 +232,27 @@ TEST(RmtkpvEcSheet, PointAOrBAndTheFieldsOfBothPoints)
     EXPECT_TRUE(p.hasText("1,45"));
     EXPECT_TRUE(p.hasText("243"));
     EXPECT_FALSE(p.hasText("1,10"));
-    EXPECT_TRUE(p.hasText(p.T("txt0445") + " " + f.calib_prot));
+    EXPECT_TRUE(p.hasText(p.T("txt0445") + " "));
+}
+
+// The recommended protection names its unit: the catalogue holds the rating in amperes as a
+// bare figure (the unit sheets print it after the curve letter, "D16"); one stored with its
+// unit prints once.
+TEST(RmtkpvEcSheet, RecommendedProtectionNamesItsUnit)
+{
+    const struct {
+        const char* stored;
+        const char* printed;
+    } cases[] = {{"16", "16 A"}, {"4", "4 A"}, {"6,3", "6,3 A"}, {"16 A", "16 A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Pages p;
+        fanunit::TECM_fans f = candidate("0");
+        f.calib_prot = QString::fromUtf8(c.stored);
+        p.showEc(f);
+        p.draw([](rmtkpv::PrintJob& job) { rmtkpv::PrintSelectionECMPDF(job); });
+        EXPECT_TRUE(p.hasText(p.T("txt0445") + " " + QString::fromUtf8(c.printed)));
+    }
 }
 
 TEST(RmtkpvEcSheet, LitresPerSecondAndTheFixedTextsInFrench)

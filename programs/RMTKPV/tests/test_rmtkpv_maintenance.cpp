@@ -717,9 +717,11 @@ TEST(RmtkpvMaintenance, EditsAreStoredWhenTheRowIsLeftAndWhenTheFormCloses)
             }
             const bool escape = QString::fromLatin1(way) == "Escape";
             if (escape) {
-                // The first Escape closes the editor and drops its text, the second the form.
+                // The first Escape closes the editor and drops its text; the row left for
+                // another stores the edit, and Escape then closes the form.
                 if (auto* e = QApplication::focusWidget())
                     QTest::keyClick(e, Qt::Key_Escape);
+                leaveRow(f.DBGrid2, row > 0 ? row - 1 : row + 1);
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Escape);
             } else {
                 f.close(); // the refused text is answered as the editor closes
@@ -735,19 +737,32 @@ TEST(RmtkpvMaintenance, EditsAreStoredWhenTheRowIsLeftAndWhenTheFormCloses)
     }
 }
 
-TEST(RmtkpvMaintenance, AnEmptiedTypeKeepsTheGridOnItsRowUntilItIsTypedAndSaysSoInTheUsersLanguage)
+TEST(RmtkpvMaintenance, ANeededFieldIsRefusedAtItsCellWithoutOfferingAnEmptyFieldAndEscapeGivesBackTheRow)
 {
-    struct Case {
-        int language;
-        const char* said;
+    // What each needed field answers, 0 and an emptied cell alike: what it takes, never "or
+    // leave the field empty".
+    struct Said {
+        const char* field;
+        const char* typed;
+        const char* en;
+        const char* nl;
     };
-    for (const Case& c :
-         {Case{1, "The field TYPEAD must be filled in. The row stays as you edited it until the field holds a value."},
-          Case{3, "Het veld TYPEAD moet ingevuld worden. De rij blijft zoals u ze bewerkt hebt tot het veld een waarde "
-                  "heeft."}}) {
-        SCOPED_TRACE(c.language);
+    const Said said[] = {
+        {"SECT_H", "0", "SECT_H: \"0\" is not accepted here: please type a whole number from 1 to 9999.",
+         "SECT_H: \"0\" wordt hier niet aanvaard: typ een geheel getal van 1 tot 9999."},
+        {"SECT_H", "", "SECT_H: This field cannot stay empty: please type a whole number from 1 to 9999.",
+         "SECT_H: Dit veld mag niet leeg blijven: typ een geheel getal van 1 tot 9999."},
+        {"GRAPHMAX", "", "GRAPHMAX: This field cannot stay empty: please type a whole number from 0 to 99999.",
+         "GRAPHMAX: Dit veld mag niet leeg blijven: typ een geheel getal van 0 tot 99999."},
+        {"TYPEAD", "", "TYPEAD: this column cannot stay empty. The value before is kept.",
+         "TYPEAD: deze kolom mag niet leeg blijven. De vorige waarde blijft behouden."},
+        {"MOTEUR", "", "MOTEUR: this column cannot stay empty. The value before is kept.",
+         "MOTEUR: deze kolom mag niet leeg blijven. De vorige waarde blijft behouden."},
+    };
+    for (int language : {1, 3}) {
+        SCOPED_TRACE(language);
         Maintenance m;
-        m.run.dm->setLangueID(c.language);
+        m.run.dm->setLangueID(language);
         m.run.dm->TblFAN_ECM1->open();
         {
             rmtkpv::TFrm_UpdateFan_ECM f(*m.run.dm);
@@ -756,43 +771,40 @@ TEST(RmtkpvMaintenance, AnEmptiedTypeKeepsTheGridOnItsRowUntilItIsTypedAndSaysSo
             f.activateWindow();
             const int row = completeRow(f.fanModel, EcFanMandatoryFields());
             const int other = row > 0 ? row - 1 : row + 1;
-            const int col = f.fanModel->fieldColumn("TYPEAD");
             const QString code = f.fanModel->cell(row, f.fanModel->fieldColumn("CODEID")).toString();
-            const QString type = m.column("FAN_ECM", code, "TYPEAD").toString();
-            ASSERT_FALSE(type.isEmpty());
+            for (const Said& c : said) {
+                const int col = f.fanModel->fieldColumn(c.field);
+                const QString stored = m.column("FAN_ECM", code, c.field).toString();
+                ASSERT_FALSE(stored.isEmpty()) << c.field;
+                Answers answers;
+                typeInto(f.DBGrid2, row, col, QString::fromLatin1(c.typed));
+                EXPECT_EQ(answers.seen, QStringList{QString::fromUtf8(language == 1 ? c.en : c.nl)}) << c.field;
+                EXPECT_EQ(cellText(f.DBGrid2, row, col), stored) << c.field;
+                // Leaving the row says nothing more and stores what was there.
+                leaveRow(f.DBGrid2, other);
+                EXPECT_EQ(answers.seen.size(), 1) << c.field << ": " << answers.seen.join(" / ").toStdString();
+                EXPECT_EQ(m.column("FAN_ECM", code, c.field).toString(), stored) << c.field;
+                leaveRow(f.DBGrid2, row);
+            }
+            // An edit of the row given back by Escape on the grid: the cell shows the stored
+            // value again, nothing is stored, and the form stays open.
             Answers answers;
-            EXPECT_EQ(typeInto(f.DBGrid2, row, col, ""), "");
-            EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(" / ").toStdString();
-            EXPECT_EQ(cellText(f.DBGrid2, row, col), "");
-            // The user clicks another row: told which field to fill, the grid stays on the
-            // row with that cell current and the keyboard, and nothing of the row is stored.
-            leaveRow(f.DBGrid2, other);
-            for (int i = 0; i < 400 && answers.seen.isEmpty(); ++i)
-                QTest::qWait(5);
+            const int pamax = f.fanModel->fieldColumn("PAMAX");
+            const QString storedPamax = m.column("FAN_ECM", code, "PAMAX").toString();
+            ASSERT_NE(storedPamax, "777");
+            EXPECT_EQ(typeInto(f.DBGrid2, row, pamax, "777"), "777");
+            EXPECT_EQ(cellText(f.DBGrid2, row, pamax), "777");
+            f.DBGrid2->setFocus();
+            QTest::keyClick(f.DBGrid2, Qt::Key_Escape);
             for (int i = 0; i < 20; ++i)
                 QTest::qWait(5);
-            EXPECT_EQ(answers.seen, QStringList{QString::fromUtf8(c.said)});
-            EXPECT_EQ(f.DBGrid2->currentIndex(), f.fanModel->index(row, col));
-            // The form's keyboard goes to the grid (once the form is active again).
-            EXPECT_TRUE(f.focusWidget() == f.DBGrid2 || f.DBGrid2->isAncestorOf(f.focusWidget()));
-            EXPECT_EQ(m.run.dm->TblFAN_ECM1->recNo(), row);
-            EXPECT_EQ(cellText(f.DBGrid2, row, col), "");
-            EXPECT_EQ(m.column("FAN_ECM", code, "TYPEAD").toString(), type);
-            // Nor does the close box lose the edit: the form stays open on it.
-            answers.seen.clear();
-            f.close();
-            for (int i = 0; i < 400 && answers.seen.isEmpty(); ++i)
-                QTest::qWait(5);
-            EXPECT_EQ(answers.seen, QStringList{QString::fromUtf8(c.said)});
             EXPECT_TRUE(f.isVisible());
-            EXPECT_EQ(m.column("FAN_ECM", code, "TYPEAD").toString(), type);
-            // The type typed: the row is stored and the next click leaves it.
-            answers.seen.clear();
-            EXPECT_EQ(typeInto(f.DBGrid2, row, col, "AD-NEW"), "AD-NEW");
+            EXPECT_EQ(cellText(f.DBGrid2, row, pamax), storedPamax);
+            EXPECT_EQ(f.DBGrid2->currentIndex(), f.fanModel->index(row, pamax));
+            EXPECT_EQ(m.run.dm->TblFAN_ECM1->state(), db::Table::State::Browse);
             leaveRow(f.DBGrid2, other);
             EXPECT_TRUE(answers.seen.isEmpty()) << answers.seen.join(" / ").toStdString();
-            EXPECT_EQ(f.DBGrid2->currentIndex().row(), other);
-            EXPECT_EQ(m.column("FAN_ECM", code, "TYPEAD").toString(), "AD-NEW");
+            EXPECT_EQ(m.column("FAN_ECM", code, "PAMAX").toString(), storedPamax);
             f.close();
             for (int i = 0; i < 20; ++i)
                 QTest::qWait(5);

@@ -68,13 +68,14 @@ TEST(RmtkpvStart, AFanRowWhoseNeededFieldWasEmptiedIsNeitherStoredNorLeftAndSays
         const char* already; // the warning for a field empty before the edit (BLADES)
     };
     for (const Case& c :
-         {Case{1, "The field TYPEAD must be filled in. The row stays as you edited it until the field holds a value.",
+         {Case{1, "The field TYPEAD must be filled in. The row stays as you edited it until the field holds a value; "
+                  "Escape in the grid gives the row back as it was stored.",
                "The field BLADES must be filled in."},
           Case{4, "Das Feld TYPEAD muss ausgefüllt werden. Die Zeile bleibt so, wie Sie sie bearbeitet haben, bis das "
-                  "Feld einen Wert hat.",
+                  "Feld einen Wert hat; Esc im Raster gibt die Zeile so zurück, wie sie gespeichert war.",
                "Das Feld BLADES muss ausgefüllt werden."},
           Case{2, "Le champ TYPEAD doit être rempli. La ligne reste telle que vous l'avez modifiée jusqu'à ce que le "
-                  "champ ait une valeur.",
+                  "champ ait une valeur ; Échap dans la grille rend la ligne telle qu'elle était enregistrée.",
                "Le champ BLADES doit être rempli."}}) {
         SCOPED_TRACE(c.language);
         RmtkpvRun r([&](SettingsStore& s) { s.writeInteger("Commun\\User", "Languageid", c.language); });

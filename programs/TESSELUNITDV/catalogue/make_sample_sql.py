@@ -22,6 +22,8 @@ from ecodesign_graph import svg as ecodesign_svg  # noqa: E402
 from fan_data import AD_COLUMNS, dynamic_pressure, nominal_limits, sound_row, sound_type  # noqa: E402
 from plate_plans import fan_plan, unit_plan  # noqa: E402
 from picture_texts import t  # noqa: E402
+from certificates import largest_fan_power  # noqa: E402
+import supplies  # noqa: E402
 
 VERSIONS = [  # code, drawing number (RAL 9002), price, weight, by-pass limit
     ("1000", 10, 3650.0, 118.0, None),
@@ -32,6 +34,7 @@ VERSIONS = [  # code, drawing number (RAL 9002), price, weight, by-pass limit
     ("IFP 1000 VDI", 60, 4360.0, 133.0, "950"),
 ]
 ZONES = [0, 3, 4, 5, 6, 7, 8, 9]
+DEBITMIN, DEBITMAX = 200, 1100  # the airflow range of every version (HR)
 FAN = "TU1000"   # Fan_ecm CODEID (HR MAPPING)
 VENTILO = "R3G250"  # HR VENTILO: the fan the fan form's plan button shows
 # The casing (length, width, height in mm) of every version, as its price row and its
@@ -82,7 +85,10 @@ def product_sql():
             '"BAext" VARCHAR(12), "DEBITMAXByPass" VARCHAR(5), "AlimV" VARCHAR(30), "AlimA" VARCHAR(30), '
             '"AlimProt" VARCHAR(30));\nCREATE INDEX "HR_MODELE" ON "HR" (MODELE ASC);\n')
     # DEBITMAX 1100: the start form's limit (292 l/s = 1051 m3/h) still previews.
-    rows = [(code, "62", "1100", "200", "500", VENTILO, FAN, COIL_BASE, bypass, "230 V", "6,8 A", "C10")
+    # The unit's supply feeds its two fans.
+    fans = 2 * fan_current()
+    rows = [(code, "62", str(DEBITMAX), str(DEBITMIN), "500", VENTILO, FAN, COIL_BASE, bypass, "230 V",
+             supplies.amps_text(fans), supplies.protection(fans, "C10"))
             for code, nd, price, weight, bypass in VERSIONS]
     sql += inserts("HR", ["MODELE", "GS", "DEBITMAX", "DEBITMIN", "LARGEUR", "VENTILO", "MAPPING", "BAext",
                           "DEBITMAXByPass", "AlimV", "AlimA", "AlimProt"], rows)
@@ -133,6 +139,7 @@ SING_COLS = ["PGM", "groupe", "sing", "IDSING", "a", "b", "c", "d", "H", "L", "P
 
 def components(code):
     H, L = 450, 700
+    post_line = 2 * fan_current() + supplies.heater_current(1.5, "230 V 1~")
     depth = 1250
     rows = [
         ("INTERNE", 22.0, 2.0, 2.0, None, H, L, depth, None, 1, "txt9317", None, None, f"{depth} x 1100 x 560",
@@ -143,9 +150,10 @@ def components(code):
          f"{L - 8} x {H - 13} x 48", None, None, None, None, None),
         ("KWin", 8.0, 2.0, 2.0, None, H, L, 300, 250, None, "3 kW", "230 V 1~", None, f"{L} x {H} x 300", 3.0,
          None, None, None, None),
-        # the post-heater's supply: voltage (txt2), current (dim_ext) and protection (txt3)
-        ("KWout", 8.0, 2.0, 2.0, None, H, L, 300, 250, None, "1,5 kW", "230 V 1~", "C16", "6,5", 1.5,
-         None, None, None, None),
+        # the post-heater's supply, the one line of the unit with its post-heater: voltage (txt2),
+        # current (dim_ext: the two fans' and the heater's) and protection (txt3)
+        ("KWout", 8.0, 2.0, 2.0, None, H, L, 300, 250, None, "1,5 kW", "230 V 1~", supplies.protection(post_line, "C16"),
+         supplies.amps_text(post_line, ""), 1.5, None, None, None, None),
         ("ER", None, None, None, None, None, None, None, 250, None, "txt0830", None, None, None, None,
          None, None, None, None),
         ("SR", None, None, None, None, None, None, None, 250, None, "txt0830", None, None, None, None,
@@ -166,6 +174,18 @@ def fan_curve():
         w = max(18.0, qv / 3600 * (p + dynamic_pressure(qv, 250, 300)) / 0.48 + 15)
         pts.append((round(qv), round(p), round(speed - 250 * (i - 1) / 9), round(w)))
     return pts
+
+
+def fan_current():
+    """The largest current (A) of the unit's fan: of its current curve (its power at 230 V) and
+    its nominal largest current, whichever is higher."""
+    watts = [w for _, _, _, w in fan_curve()]
+    return max(max(round(w / 230, 2) for w in watts), float(nominal_limits(watts, "230 V")["AMAX"].replace(",", ".")))
+
+
+def fan_power():
+    """The largest power (W) the fan draws over the versions' airflow range at full speed."""
+    return round(largest_fan_power([(qv, w) for qv, _, _, w in fan_curve()], DEBITMIN, DEBITMAX))
 
 
 def shared_sql(fan_columns):
@@ -243,7 +263,8 @@ def documents_sql():
     for k, name in enumerate(NAMES):
         bypass = "VARD" in name or "IFP 1000 VDI" in name
         # The efficiencies at the four airflows are the exchanger's: tools/ecodesign-rows.
-        prows.append(("", name, "D", True, True, True, True, bypass, bypass, True, str(140 + 4 * k), "1050", "800", "600",
+        # its two fans' largest power over the range
+        prows.append(("", name, "D", True, True, True, True, bypass, bypass, True, f"2 x {fan_power()}", "1050", "800", "600",
                       "400", "", "", "", "", "LABOEXTERNE"))
     sql += inserts("CertifPEB", PEB_COLS, prows)
     sql += '\nCREATE TABLE IF NOT EXISTS "CertifLOT6" (' + ", ".join(f'"{c}" VARCHAR(60)' for c in LOT6_COLS) + ");\n"

@@ -601,6 +601,41 @@ TEST(VentraDvVardForm, ValveKitOptionFollowsTheCoilRecords) {
     EXPECT_TRUE(p.coilApplications().contains("CONDENSING"));
 }
 
+// The valve kit 370005 is listed only while a water coil is chosen: a hot-water post-heater, or
+// the external coil section with a water application; every other article is always listed.
+TEST(VentraDvVardForm, ValveKitIsOfferedOnlyBesideAWaterCoil) {
+    struct Case {
+        int postHeating;     // wwRadioGroup8
+        bool coilSection;    // wwCheckBox1
+        int coilApplication; // wwRadioGroupBAC
+        bool offered;
+    };
+    const Case cases[] = {{ventradvvard::kPhNone, false, 1, false},     {ventradvvard::kPhWater3r, false, 1, true},
+                          {ventradvvard::kPhWater4r, false, 1, true},   {ventradvvard::kPhElectric400, false, 1, false},
+                          {ventradvvard::kPhElectric400, true, 0, true}, {ventradvvard::kPhElectric400, true, 2, true},
+                          {ventradvvard::kPhElectric400, true, 3, false}, {ventradvvard::kPhNone, true, 5, true},
+                          {ventradvvard::kPhNone, true, 6, false},       {ventradvvard::kPhNone, false, 0, false}};
+    Program pr;
+    auto f = pr.open("REZAz14");
+    const OptionsProfile p = f->optionsProfile();
+    ASSERT_TRUE(p.offers);
+    for (const Case& c : cases) {
+        ventradvvard::DvVardChoices d;
+        d.postHeating = c.postHeating;
+        d.coilSection = c.coilSection;
+        d.coilApplication = c.coilApplication;
+        SCOPED_TRACE(testing::Message() << c.postHeating << " " << c.coilSection << " " << c.coilApplication);
+        EXPECT_EQ(ventradvvard::waterCoilChosen(d), c.offered);
+    }
+    // The form's own choices decide, as they stand when the options form fills.
+    f->wwCheckBox1->setChecked(false);
+    f->wwRadioGroup8->setItemIndex(ventradvvard::kPhNone);
+    EXPECT_FALSE(p.offers("370005"));
+    EXPECT_TRUE(p.offers("372194"));
+    f->wwRadioGroup8->setItemIndex(ventradvvard::kPhWater3r);
+    EXPECT_TRUE(p.offers("370005"));
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -392,6 +392,53 @@ TEST(VentraHsMain, ExternalCoilPage) {
     QTest::mouseClick(p.BitBtnWithColor4, Qt::LeftButton);
 }
 
+namespace {
+// What the documents read of the coil section: each picture's file and size.
+QStringList coilPicturesOf(TFrm_Main& f) {
+    const kv::CatalogueUnitDocInputs in = f.documentInputs();
+    QStringList out;
+    for (const kv::CoilPicture& p : {in.coilPicture, in.leftPicture, in.rightPicture})
+        out << QStringLiteral("%1 %2x%3").arg(QFileInfo(p.file).fileName()).arg(p.width).arg(p.height);
+    return out;
+}
+} // namespace
+
+TEST(VentraHsMain, DocumentsDrawTheCoilSectionOfTheChoicesWhileItsPageIsHidden) {
+    // Size 11 with the coil for cooling and its sides, then "New selection" and size 04, whose
+    // form restores the coil without showing its page; against size 04 opened anew with it.
+    QStringList walked, anew;
+    {
+        Program pr;
+        {
+            auto f = pr.open("VTHS11");
+            f->wwRadioGroup9->setItemIndex(2);
+            f->PanelHSBA->wwRadioGroupBAL->setItemIndex(3);
+            f->PanelHSBA->wwRadioGroupBAR->setItemIndex(2);
+            f->PanelHSBA->BitBtnWithColor4Click();
+            f->BitBtnWithColor3Click();
+        }
+        auto g = pr.open("VTHS04");
+        EXPECT_FALSE(g->PanelHSBA->inFront());
+        EXPECT_EQ(g->wwRadioGroup9->itemIndex(), 2);
+        walked = coilPicturesOf(*g);
+        // The sides the small size offers ("ER" alone), as its page opens them.
+        EXPECT_EQ(g->PanelHSBA->wwRadioGroupBAL->itemIndex(), 4);
+        EXPECT_EQ(g->PanelHSBA->wwRadioGroupBAR->itemIndex(), 4);
+    }
+    {
+        Program pr;
+        auto f = pr.open("VTHS04");
+        f->wwRadioGroup9->setItemIndex(2);
+        f->PanelHSBA->BitBtnWithColor4Click();
+        anew = coilPicturesOf(*f);
+    }
+    ASSERT_EQ(anew.size(), 3);
+    EXPECT_FALSE(anew[0].startsWith(u' ')) << "the coil of size 04 has no picture";
+    // Size 04's frame (500 x 172, the strip 22 high): the coil 300 wide between its sides.
+    EXPECT_TRUE(anew[0].endsWith(" 300x150")) << anew[0].toStdString();
+    EXPECT_EQ(walked, anew);
+}
+
 TEST(VentraHsMain, SidePicturesKeepClearOfTheChoicesBesideTheDrawing) {
     // Every side part the size takes, on either side, at every drawing panel size: its picture
     // against the coil and clear of the application, side, valve-kit groups and the pump box.

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QStyle>
 #include <QFile>
@@ -187,6 +188,55 @@ TEST(VentraKmMain, HandMirrorsTheSides) {
     EXPECT_EQ(side(*f, kSideBR)->itemIndex(), 3);
     EXPECT_EQ(side(*f, kSideBL)->itemIndex(), 0);
     EXPECT_EQ(f->NoDessinImage[3], 6000 + 12 + 106);
+}
+
+namespace {
+// The coil section as a form shows and prices it: its sides, its price lines, its pictures.
+struct CoilSectionSeen {
+    int left = -1, right = -1;
+    QStringList lines;
+    QImage pictureL, pictureR;
+};
+CoilSectionSeen coilSectionOf(RotaryCatalogueForm& f, CatalogueData& cat) {
+    CoilSectionSeen s{f.wwRadioGroupBAL->itemIndex(), f.wwRadioGroupBAR->itemIndex(), {},
+                      f.ImageBAL->pixmap().toImage(), f.ImageBAR->pixmap().toImage()};
+    for (const PriceLine& l : cat.S.StringGridBA.lines) s.lines << l.code + u' ' + l.text;
+    return s;
+}
+} // namespace
+
+TEST(VentraKmMain, HandMirrorsTheCoilSectionAndDrawsAndPricesItAgain) {
+    // Right hand, the end cap on the left and slip clamps on the right, then the left hand with
+    // the coil page closed; against a form opened on the left hand with the mirrored sides.
+    CoilSectionSeen walked, anew;
+    {
+        Program pr;
+        auto f = pr.open("VTKM16");
+        f->wwRadioGroupRL->clickItem(0);
+        f->wwCheckBox1->click();
+        f->wwRadioGroupBAL->clickItem(5);
+        f->wwRadioGroupBAR->clickItem(3);
+        f->BitBtnBA->click();
+        f->wwRadioGroupRL->clickItem(1);
+        EXPECT_FALSE(f->sectionPageInFront());
+        walked = coilSectionOf(*f, pr.cat());
+    }
+    {
+        Program pr;
+        auto f = pr.open("VTKM16");
+        f->wwRadioGroupRL->clickItem(1);
+        f->wwCheckBox1->click();
+        f->wwRadioGroupBAL->clickItem(3);
+        f->wwRadioGroupBAR->clickItem(5);
+        f->BitBtnBA->click();
+        anew = coilSectionOf(*f, pr.cat());
+    }
+    EXPECT_EQ(walked.left, 3);
+    EXPECT_EQ(walked.right, 5);
+    ASSERT_FALSE(anew.lines.isEmpty());
+    EXPECT_EQ(walked.lines, anew.lines);
+    EXPECT_TRUE(walked.pictureL == anew.pictureL) << "the left side's picture is not the one of a form opened on the left hand";
+    EXPECT_TRUE(walked.pictureR == anew.pictureR) << "the right side's picture is not the one of a form opened on the left hand";
 }
 
 TEST(VentraKmMain, ZonesReloadOnlyOnAZoneChangeAndGiveHints) {

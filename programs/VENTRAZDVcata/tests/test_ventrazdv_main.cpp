@@ -699,8 +699,9 @@ TEST(VentraZdvMain, CsvListsOfTheQuotationByteForByte) {
         in.open(QIODevice::ReadOnly);
         return in.readAll();
     };
+    // Each designation as one text: no blank around it, none doubled.
     auto line = [&](const QString& code, const QString& text, const QString& monte) {
-        return (pr.dm().IdM3forCSV(code) + ";1;" + text + ";" + monte + "\r\n").toLatin1();
+        return (pr.dm().IdM3forCSV(code) + ";1;" + text.simplified() + ";" + monte + "\r\n").toLatin1();
     };
     QByteArray base = "Codeid; Qty; Description; Mounted\r\n";
     for (const PriceLine& l : pr.cat().S.StringGridDetail.lines) base += line(l.code, l.text, l.monte);

@@ -339,6 +339,58 @@ void Typist::visitGrids(QWidget* form, bool onlyNew) {
     }
 }
 
+namespace {
+
+// A value inside `q` for the `n`th field filled: whole where the row takes whole numbers, near
+// its lower end where its upper bound is the calculation's, each field a value of its own.
+std::optional<QString> valueInside(const Quantity& q, int n) {
+    const double top = q.maxAtCalculate ? q.min + 50 : q.max;
+    for (double share : {0.3 + 0.04 * (n % 5), 0.5, 0.1, 0.9}) {
+        double v = std::floor(q.min + (top - q.min) * share);
+        if (v <= q.min && q.aboveMin) v = std::floor(q.min) + 1;
+        const QString t = Quantity::text(v, 0);
+        if (q.admits(t)) return t;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Typist::fillOthers(QWidget* form, const QLineEdit* except, const QList<QPointer<QLineEdit>>& edits,
+                        QList<QPointer<QLineEdit>>& filled) {
+    QPointer<QWidget> f(form);
+    for (const QPointer<QLineEdit>& e : edits) {
+        if (!f || !f->isVisible()) return;
+        if (!e || e == except || !typedField(form, e) || !e->text().trimmed().isEmpty()) continue;
+        const int n = int(filled.size());
+        std::optional<QString> value;
+        if (const Row* row = rowOf(m_program, form->objectName() + QStringLiteral(" | ") + fieldPath(form, e))) {
+            value = valueInside(row->quantity, n);
+        } else if (kv::ui::NumberField* nf = kv::ui::NumberField::of(e)) {
+            const kv::NumberRule& r = nf->rule();
+            Quantity q;
+            q.min = r.min;
+            q.max = r.max;
+            value = valueInside(q, n);
+        } else {
+            value = QStringLiteral("Kalvor %1").arg(n + 1);
+        }
+        if (!value) continue;
+        Answerer a(form);
+        typeText(e, *value);
+        leave(e);
+        if (!e) continue;
+        if (!a.seen.isEmpty() || !a.forms.isEmpty()) {
+            // The form answered: the value goes, the field stays as it was.
+            Answerer quiet(form);
+            typeText(e, QString());
+            leave(e);
+            continue;
+        }
+        if (!e->text().trimmed().isEmpty()) filled << e;
+    }
+}
+
 void Typist::visit(QWidget* form, bool onlyNew) {
     visitGrids(form, onlyNew);
     QPointer<QWidget> f(form);
@@ -346,12 +398,15 @@ void Typist::visit(QWidget* form, bool onlyNew) {
     QList<QPointer<QLineEdit>> edits;
     for (QLineEdit* e : form->findChildren<QLineEdit*>())
         if (typedField(form, e)) edits << e;
+    QList<QPointer<QLineEdit>> filled; // the fields filled for the others' cases
     for (const QPointer<QLineEdit>& e : edits) {
         if (!f || !f->isVisible()) return;
         if (!e || !typedField(form, e)) continue;
         const QString field = fieldPath(form, e);
         if (onlyNew && fields.contains(fname + QStringLiteral(" | ") + field)) continue;
         fields << fname + QStringLiteral(" | ") + field;
+        fillOthers(form, e, edits, filled);
+        if (!f || !f->isVisible() || !e || !typedField(form, e)) continue;
         const Row* tableRow = rowOf(m_program, form->objectName() + QStringLiteral(" | ") + field);
         // A row whose bounds the form shows (a mixture's range in its list entry) takes them
         // from what the form shows now.
@@ -442,6 +497,15 @@ void Typist::visit(QWidget* form, bool onlyNew) {
                 leave(e);
             }
         }
+    }
+    // The fields filled for the others' cases are emptied again, as the form came up, before
+    // anything is calculated or stored with them.
+    for (const QPointer<QLineEdit>& e : filled) {
+        if (!f || !f->isVisible()) break;
+        if (!e || !typedField(form, e) || e->text().isEmpty()) continue;
+        Answerer quiet(form);
+        typeText(e, QString());
+        leave(e);
     }
     if (!onlyNew && f && f->isVisible()) coilExtremes(form);
     if (f && f->isVisible()) coilPanelExtremes(form);

@@ -8,7 +8,9 @@
 // Return closes no form). A refusal changes no other field of the form and closes neither the
 // form nor the field's panel. No field may answer with more than one message, nor with a
 // message that is not in the program's language (MessageLanguage.h). After each case the field
-// gets its earlier text back, typed the same way. Last, where the table says where a field's
+// gets its earlier text back, typed the same way. Before a field is typed into, every other
+// typed field of the form that is empty gets a valid value of its own (and is emptied again
+// once the form's fields are done), so that a refusal that empties it is seen. Last, where the table says where a field's
 // value is stored, a value with decimals typed with a point is stored by the form's OK and
 // read back from the store. On a coil form, in each application it offers, the extreme duties
 // Calculate takes are calculated and their results held against what a coil can do; on a fan-unit duty, the candidate list of
@@ -16,6 +18,7 @@
 
 #include "Quantities.h"
 
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -66,6 +69,11 @@ private:
     // The cells of grids whose columns take numbers by a rule, in the last row (the current
     // row is chosen again after): opened by a double click, typed into, ended by Return.
     void visitGrids(QWidget* form, bool onlyNew);
+    // The other typed fields of `form` that are empty (`edits` but `except`), each given a
+    // valid value of its own as the user types it (a figure inside its row or its rule, a text
+    // elsewhere), so that a refusal that empties or changes one shows; a value the form answers
+    // with a message is taken back. The fields filled are added to `filled`.
+    void fillOthers(QWidget* form, const QLineEdit* except, const QList<QPointer<QLineEdit>>& edits, QList<QPointer<QLineEdit>>& filled);
     // The messages of a case that are not in the program's language, each a finding.
     void checkLanguage(const Finding& where, const QStringList& seen);
     // What came of one case in a field the table knows, judged by its row.

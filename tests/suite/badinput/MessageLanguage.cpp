@@ -237,12 +237,18 @@ QString MessageLanguage::find(int language, const QString& shown) const {
             return QStringLiteral("the English message of the shared code \"%1\"").arg(t.literal.left(80));
         }
     }
+    return foreignWords(language, message, 2);
+}
+
+QString MessageLanguage::foreignWords(int language, const QString& text, int least) const {
+    if (language < 1 || language > 4) return {};
+    const size_t L = size_t(language - 1);
     std::array<QStringList, 4> only;
-    for (const QString& w : ownWords(message))
+    for (const QString& w : ownWords(normalized(text)))
         for (size_t i = 0; i < 4; ++i)
             if (m_only[i].contains(w) && !only[i].contains(w)) only[i] << w;
     for (size_t M = 0; M < 4; ++M) {
-        if (M == L || only[M].size() < 2 || only[M].size() <= only[L].size()) continue;
+        if (M == L || only[M].size() < std::max(1, least) || only[M].size() <= only[L].size()) continue;
         return QStringLiteral("%1 words (%2)").arg(QString::fromLatin1(kLanguageNames[M]), only[M].join(QStringLiteral(", ")));
     }
     return {};

@@ -41,6 +41,11 @@ public:
     // when nothing says so.
     QString foreignIn(int language, const QString& message) const;
 
+    // The third rule alone with a bound of one's own: outside what the text quotes and outside
+    // codes, at least `least` words only the texts of one other language use, and more of them
+    // than words only the running language uses (a caption of two words has room for one).
+    QString foreignWords(int language, const QString& text, int least) const;
+
     int keys() const { return int(m_keys.size()); }
     int englishTemplates() const { return int(m_english.size()); }
 

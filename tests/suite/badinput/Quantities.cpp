@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <algorithm>
 #include <cmath>
 
 namespace kvbadinput {
@@ -147,6 +149,28 @@ bool extractShown(QWidget* form, Quantity& q) {
     return true;
 }
 
+// A fixed air outlet: the air a fluid heats leaves colder than the fluid enters, the air it
+// cools warmer (to the field's hundredths), within the air's -40 to 60 °C; the form shows the
+// fluid's inlet and the application (its first radio button heating, its second cooling).
+bool outletShown(QWidget* form, Quantity& q) {
+    auto* fluidIn = form->findChild<QLineEdit*>(QStringLiteral("Edit6"));
+    const std::optional<double> t = fluidIn ? Quantity::read(fluidIn->text()) : std::nullopt;
+    QWidget* group = form->findChild<QWidget*>(QStringLiteral("wwRadioGroup1"));
+    const QList<QRadioButton*> items = group ? group->findChildren<QRadioButton*>() : QList<QRadioButton*>();
+    int item = -1;
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i]->isChecked()) item = i;
+    if (!t || item < 0 || item > 1) return false;
+    const double inlet = t.value_or(0.0);
+    double lo = -40, hi = 60;
+    if (item == 0) hi = std::min(hi, (std::ceil(inlet * 100 - 1e-6) - 1) / 100);
+    else lo = std::max(lo, (std::floor(inlet * 100 + 1e-6) + 1) / 100);
+    if (lo > hi) return false;
+    q.min = lo;
+    q.max = hi;
+    return true;
+}
+
 } // namespace
 
 const std::vector<Row>& rows() {
@@ -196,7 +220,7 @@ const std::vector<Row>& rows() {
         coilField("Edit5$", q("the air inlet's relative humidity in %", 0, 100, 2, true));
         coilField("Edit6$", q("the fluid inlet temperature in °C", -100, 120, 2, true));
         coilField("Edit7$", q("the fluid outlet temperature in °C", -100, 120, 2, true));
-        coilField("Edit95$", q("a fixed air outlet temperature in °C", -40, 60, 2, true));
+        add("", "Frm_(detail|HRzBA)_batteries \\| Edit95$", q("a fixed air outlet temperature in °C", -40, 60, 2, true), {}, "", outletShown);
         add("KOIL", "Frm_(detail|HRzBA)_batteries \\| Edit33$", q("the site's altitude in m", 0, 7000, 1, true));
         coilField("Edit33$", q("the site's altitude in m", -500, 7000, 1, true));
         add("", "Frm_(detail|HRzBA)_batteries \\| Edit3$", q("a mixture's concentration in %", 0, 100, 2, true), {}, "", concentrationShown);
@@ -208,8 +232,9 @@ const std::vector<Row>& rows() {
         coilField("Panel(KOIL|BA)/Edit44$", q("a safety factor from 0 to 1", 0, 1, 4, false));
         coilField("Panel(KOIL|BA)/Edit45$", q("a finned length in mm", 1, 7400, 2, false));
         coilField("Panel(KOIL|BA)/Edit46$", q("a finned height in mm", 1, 2400, 2, false));
-        coilField("Panel(KOIL|BA)/Edit47$", q("a number of rows", 0, 24, 0, false));
-        coilField("Panel(KOIL|BA)/Edit48$", q("a number of circuits", 0, 9999, 0, false));
+        // A coil has one row and one circuit at least.
+        coilField("Panel(KOIL|BA)/Edit47$", q("a number of rows", 1, 24, 0, false));
+        coilField("Panel(KOIL|BA)/Edit48$", q("a number of circuits", 1, 9999, 0, false));
         coilField("Panel(KOIL|BA)/GroupBox(Evap|Condens)/Edit(8|10|11|12)$", q("a temperature difference in K", 0, 100, 2, true));
         coilField("Panel(KOIL|BA)/GroupBoxEvap/Edit9$", q("a condensing temperature in °C", -100, 120, 2, true));
         // The fan-unit start forms: the range's largest unit (airflow) and its fans' pressure.
@@ -252,16 +277,18 @@ const std::vector<Row>& rows() {
         auto column = [&](const char* names, const Quantity& x) {
             add("RMTKPV", (QString::fromLatin1(grid) + QString::fromLatin1(names) + QStringLiteral("\\)$")).toUtf8().constData(), x);
         };
-        column("(M3H_[0-9]+|PLAGEMIN|PLAGEMAX|GRAPHMIN|GRAPHMAX|DEBITLIM|debitlim)", q("an airflow in m³/h", 0, 99999, 0, true));
+        // A fan's working and chart ranges, blades, outlet sides and poles are needed: never empty.
+        column("(PLAGEMIN|PLAGEMAX|GRAPHMIN|GRAPHMAX)", q("a fan's working or chart airflow in m³/h", 0, 99999, 0, false));
+        column("(M3H_[0-9]+|DEBITLIM|debitlim)", q("an airflow in m³/h", 0, 99999, 0, true));
         column("PSTAT_[0-9]+", q("a static pressure in Pa", 0, 9999, 0, true));
         column("(RPM_[0-9]+)", q("a fan speed in rpm", 0, 99999, 0, true));
         column("(WATT_[0-9]+|WMIN|WMOY|WMAX)", q("a power in W", 0, 99999, 0, true));
         column("(AMP_[0-9]+|AMIN|AMOY|AMAX|CALIB_PROT)", q("a current in A", 0, 999.99, 2, true));
         column("(PAMIN|PAMAX)", q("a pressure limit in Pa", 0, 9999, 1, true));
         column("(TMIN|TMOY|TMAX)", q("an air temperature at a limit in °C", -100, 200, 1, true));
-        column("(SECT_H|SECT_L)", q("a side of a fan's outlet in mm", 1, 9999, 0, true));
-        column("BLADES", q("a number of blades", 1, 99, 0, true));
-        column("POLES", q("a number of motor poles", 2, 48, 0, true));
+        column("(SECT_H|SECT_L)", q("a side of a fan's outlet in mm", 1, 9999, 0, false));
+        column("BLADES", q("a number of blades", 1, 99, 0, false));
+        column("POLES", q("a number of motor poles", 2, 48, 0, false));
         column("SPEED", q("a speed step of a motor", 1, 99, 0, true));
         column("TEST", q("a laboratory test number", 1, 999999, 0, true));
         column("TRI", q("three-phase (1) or not (0)", 0, 1, 0, false));

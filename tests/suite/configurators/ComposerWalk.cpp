@@ -16,16 +16,20 @@ kv::ComposerStartPart* composerStart(Walk& w, kv::TFrm_Menu* start) {
     return part;
 }
 
-void addModule(Walk& w, kv::TFrm_Main* f, const char* group, QString dessin) {
+bool browseTo(Walk& w, kv::TFrm_Main* f, const char* group, QString& dessin) {
     click(w, control<QPushButton>(w, f, QString::fromLatin1(group)));
     if (dessin.isEmpty() && f->browserRow()) dessin = f->browserRow()->dessin;
-    w.step(QStringLiteral("module %1 of %2 added").arg(dessin, QString::fromLatin1(group)));
     for (int i = 0; i < 40 && !(f->browserRow() && f->browserRow()->dessin == dessin); ++i) click(w, f->NextButton);
     if (!f->browserRow() || f->browserRow()->dessin != dessin) {
         w.fail(QStringLiteral("the browser does not offer %1").arg(dessin));
-        return;
+        return false;
     }
-    click(w, f->BitBtn1);
+    return true;
+}
+
+void addModule(Walk& w, kv::TFrm_Main* f, const char* group, QString dessin) {
+    w.step(QStringLiteral("module %1 of %2 added").arg(dessin.isEmpty() ? QStringLiteral("the first") : dessin, QString::fromLatin1(group)));
+    if (browseTo(w, f, group, dessin)) click(w, f->BitBtn1);
 }
 
 void sizeFromChart(Walk& w, kv::ComposerStartPart* part, const QString& size, const std::function<void(kv::TFrm_Main*)>& compose) {

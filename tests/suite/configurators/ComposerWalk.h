@@ -16,6 +16,11 @@ namespace kvsuite::cfg {
 kv::ComposerStartPart* composerStart(Walk& w, kv::TFrm_Menu* start);
 
 // The browser of a module group (its button `group`) turned with its "next" button to the
+// catalogue row `dessin` (empty: the group's first row, whose drawing goes to `dessin`); false
+// (and a failure) when the group does not offer it.
+bool browseTo(Walk& w, kv::TFrm_Main* f, const char* group, QString& dessin);
+
+// The browser of a module group (its button `group`) turned with its "next" button to the
 // catalogue row `dessin` (empty: the group's first row), then the module added to the row.
 void addModule(Walk& w, kv::TFrm_Main* f, const char* group, QString dessin = {});
 

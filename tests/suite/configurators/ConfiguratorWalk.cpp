@@ -1,5 +1,7 @@
 #include "ConfiguratorWalk.h"
 
+#include <CsvBlanks.h>
+
 #include <forms/FormsWalk.h>
 
 #include <KvPdfRead.h>
@@ -169,6 +171,8 @@ void expectUnitQuotation(const UnitOffer& o, kv::TDM1& dm, const QString& design
     const QFileInfo fi(o.pdf);
     const QStringList base = csvLines(fi.path() + u'/' + fi.completeBaseName() + QStringLiteral("_IdBase.csv"));
     EXPECT_FALSE(o.codes.isEmpty());
+    const QStringList blanks = csvBlankFindings(QStringLiteral("_IdBase.csv"), base.mid(1));
+    EXPECT_TRUE(blanks.isEmpty()) << blanks.join(u'\n').toStdString();
     for (const QString& code : o.codes) {
         EXPECT_TRUE(text.contains(code)) << code.toStdString();
         EXPECT_FALSE(base.filter(code).isEmpty()) << code.toStdString() << "\n" << base.join(u'\n').toStdString();
@@ -224,6 +228,32 @@ QStringList csvLines(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+}
+
+void typeOptionQuantity(Walk& w, QAbstractButton* optionsButton, QString& code, const QString& qty) {
+    whenModalWidget(
+        w, QStringLiteral("an option's quantity typed"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Options"); },
+        [&w, &code, qty](QWidget* o) {
+            auto* g = control<QTableWidget>(w, o, QStringLiteral("wwDBGrid1"));
+            int row = -1;
+            for (int r = 0; g && r < g->rowCount() && row < 0; ++r) {
+                const QTableWidgetItem* c = g->item(r, 0);
+                const QTableWidgetItem* q = g->item(r, 4);
+                if (!c || !q || !(q->flags() & Qt::ItemIsEditable)) continue;
+                if (code.isEmpty() ? q->text().isEmpty() : c->text() == code) row = r;
+            }
+            if (row < 0) {
+                w.fail(QStringLiteral("the options form offers no article %1").arg(code.isEmpty() ? QStringLiteral("without a quantity") : code));
+            } else {
+                code = g->item(row, 0)->text();
+                w.step(QStringLiteral("%1 of %2 typed").arg(qty, code));
+                g->scrollToItem(g->item(row, 4));
+                typeIntoCell(w, g, row, 4, qty);
+            }
+            click(w, control<QWidget>(w, o, QStringLiteral("BitBtnWithColor1")));
+        });
+    w.step(QStringLiteral("the options button"));
+    click(w, optionsButton);
 }
 
 } // namespace kvsuite::cfg

@@ -91,6 +91,10 @@ void offerToPdf(Walk& w, QWidget* form, QTableWidget* grid, QAbstractButton* off
 // prints as the quotation form showed it.
 void expectUnitQuotation(const UnitOffer& o, kv::TDM1& dm, const QString& designation);
 
+// The options form opened by `optionsButton`: `qty` typed for the article `code` (empty: the
+// first article offered without a quantity, whose code goes to `code`), then its close button.
+void typeOptionQuantity(Walk& w, QAbstractButton* optionsButton, QString& code, const QString& qty);
+
 // How a user closes a menu form.
 enum class Closing { Button, CloseBox, Escape };
 struct MenuForm {

@@ -17,11 +17,15 @@
 #include <TesselProgram.h>
 #include <menu/Src_Menu.h>
 
+#include <KvSettings.h>
+
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace kvsuite;
@@ -226,3 +230,52 @@ TEST(TesselUnitDvWalk, ThePlanButtonsShowTheUnitsPlanWithItsDimensionsAndTheFans
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }
+
+// The documentation-language list of the quotation form: the pointer resting on it shows a hint
+// in the user's language that names the installation manual it chooses and says nothing of the
+// quality-control code, which takes the program's language whatever the list shows.
+TEST(TesselUnitDvWalk, TheDocumentationLanguageHintNamesTheManualAndNoCode) {
+    struct Case {
+        int language;
+        const char* manual; // the words naming the installation manual
+        const char* code;   // the words naming the quality-control code
+    };
+    const Case cases[] = {{1, "installation manual", "quality-control"},
+                          {2, "notice d'installation", "contrôle qualité"},
+                          {3, "installatiehandleiding", "kwaliteitscontrole"},
+                          {4, "Installationsanleitung", "Qualitätskontroll"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manual);
+        ProgramSession s(QStringLiteral("TESSELUNITDV"), tesselProfile(), [&c] {
+            kv::SettingsStore().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), c.language);
+        });
+        QString hint;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            kv::TFrm_Menu* start = startForm(w, s);
+            if (!start) return;
+            throughSize<tessel::TFrm_Main>(w, start, {}, start->Image1, [&](tessel::TFrm_Main* f) {
+                w.step(QStringLiteral("the offer button: the pointer rests on the documentation language"));
+                throughOfferChain(w, 2, true, [&](kv::quotation::QuotationFormBase* q) {
+                    QWidget* list = q->ComboBox1;
+                    if (!list->isVisible()) {
+                        w.fail(QStringLiteral("the quotation form shows no documentation language list"));
+                    } else {
+                        hover(w, list);
+                        const QPoint at = list->rect().center();
+                        QHelpEvent rest(QEvent::ToolTip, at, list->mapToGlobal(at));
+                        QApplication::sendEvent(list, &rest);
+                        if (QToolTip::isVisible()) hint = QToolTip::text();
+                        QToolTip::hideText();
+                    }
+                    closeBox(w, q);
+                });
+                click(w, f->BitBtnWithColor1);
+                w.step(QStringLiteral("the configuration form left by \"New\""));
+                click(w, f->Menu1);
+            });
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        EXPECT_TRUE(hint.contains(QString::fromUtf8(c.manual))) << hint.toStdString();
+        EXPECT_FALSE(hint.contains(QString::fromUtf8(c.code), Qt::CaseInsensitive)) << hint.toStdString();
+    }
+}

@@ -21,6 +21,12 @@ QStringList violations(const QVector<WrittenDocument>& docs, const kvdoccheck::R
             const QString to = QDir(keep).filePath(QFileInfo(d.pdf).fileName());
             QFile::remove(to);
             QFile::copy(d.pdf, to);
+            // The data sheet copied beside it, under the name the check reads it by.
+            const QFileInfo fi(d.pdf), kept(to);
+            const QString sheet = fi.path() + u'/' + fi.completeBaseName() + QStringLiteral("_Datasheet.pdf");
+            const QString keptSheet = kept.path() + u'/' + kept.completeBaseName() + QStringLiteral("_Datasheet.pdf");
+            QFile::remove(keptSheet);
+            if (QFileInfo(sheet).isFile()) QFile::copy(sheet, keptSheet);
         }
         const QString head = QStringLiteral("%1 | %2 | %3 | ").arg(d.program, d.configuration, d.kind);
         const kvdoccheck::Document doc = kvdoccheck::readPdf(d.pdf);

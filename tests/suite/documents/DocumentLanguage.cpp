@@ -1,5 +1,7 @@
 #include "DocumentLanguage.h"
 
+#include <CsvBlanks.h>
+
 #include <KvCodepage.h>
 #include <KvPictureTexts.h>
 
@@ -60,17 +62,8 @@ QStringList csvFiles(const QString& pdf) {
 QStringList csvBlankFindings(const QString& pdf) {
     QStringList out;
     for (const QString& file : csvFiles(pdf)) {
-        const QStringList lines = readCsvLines(file);
-        for (int i = 0; i < lines.size(); ++i) {
-            const QStringList fields = lines[i].split(u';');
-            if (fields.size() < 3) continue;
-            const QString& d = fields[2];
-            if (!d.isEmpty() && (d.front().isSpace() || d.back().isSpace()))
-                out << QStringLiteral("%1: line %2 \"%3\" %4 with a blank")
-                           .arg(QFileInfo(file).fileName().mid(QFileInfo(file).fileName().lastIndexOf(u'_')))
-                           .arg(i + 1)
-                           .arg(d, d.front().isSpace() ? QStringLiteral("starts") : QStringLiteral("ends"));
-        }
+        const QString name = QFileInfo(file).fileName();
+        out << kvsuite::csvBlankFindings(name.mid(name.lastIndexOf(u'_')), readCsvLines(file).mid(1));
     }
     return out;
 }
@@ -97,7 +90,8 @@ QStringList pictureLanguageFindings(const QString& folder, int language, const k
                                     const std::function<QString(const QString& key)>& text) {
     QStringList out;
     if (language <= 0) return out;
-    static const QRegularExpression textElement(QStringLiteral("<text\\b[^>]*>(.*?)</text>"),
+    // A caption wrapped to its picture is a textArea.
+    static const QRegularExpression textElement(QStringLiteral("<(text|textArea)\\b[^>]*>(.*?)</\\1>"),
                                                 QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     // The pictures' keys as the programs fill them in, with the language's texts.
@@ -113,7 +107,7 @@ QStringList pictureLanguageFindings(const QString& folder, int language, const k
         const QString svg = QString::fromUtf8(kv::withPictureTexts(f.readAll()));
         QStringList texts;
         for (auto m = textElement.globalMatch(svg); m.hasNext();) {
-            QString t = m.next().captured(1);
+            QString t = m.next().captured(2);
             t.replace(tag, QStringLiteral(" "));
             t = QTextDocumentFragment::fromHtml(t).toPlainText().simplified();
             if (!t.isEmpty()) texts << t;

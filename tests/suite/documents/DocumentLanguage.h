@@ -27,8 +27,9 @@ QStringList languageFindings(const Document& doc, int language, const kvlanguage
 QStringList csvLanguageFindings(const QString& pdf, int language, const kvlanguage::PrintedLanguage& rule,
                                 const QStringList& typed = {});
 
-// The designations of the CSV lists of `pdf` that start or end with a blank (a caption's
-// padding glued into a line): "_IdBase.csv: line 3 \" Post-chauffage (…)\" starts with a blank".
+// The CSV lists of `pdf` held to the lists' blank rule (kvsuite::csvBlankFindings): a
+// designation that starts or ends with a blank or holds two in a row (a caption's padding glued
+// into a line): "_IdBase.csv: line 3 \" Post-chauffage (…)\" starts with a blank".
 QStringList csvBlankFindings(const QString& pdf);
 
 // The words the pictures of `folder` (its SVG files, its subfolders' too) draw into the

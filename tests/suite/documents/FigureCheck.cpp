@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -162,43 +163,110 @@ QString amountText(double v, int decimals) {
     return QString::number(v, 'f', decimals).replace(u'.', u',');
 }
 
-// Totals: each row with the total caption followed by an amount, against the entries of its
-// column in the rows right above it (an on-request entry adds nothing; the first row without
-// an entry in the column ends it).
-void checkTotals(const Page& page, const QVector<Row>& rows, QVector<Violation>& out) {
-    QVector<QStringList> captions;
+// The words of a caption followed by " :" in every language.
+QVector<QStringList> captionsOf(const char* key) {
+    QVector<QStringList> out;
     for (int l = 1; l <= 4; ++l)
-        if (const QString t = sampleText(QStringLiteral("txt0314"), l); !t.isEmpty()) captions << wordsOf(t + QStringLiteral(" :"));
-    for (int r = 0; r < rows.size(); ++r) {
-        for (const QStringList& caption : captions) {
-            const int at = find(rows[r], caption);
-            if (at < 0) continue;
-            std::optional<PriceEntry> total;
-            for (const PriceEntry& e : entriesOf(rows[r]))
-                if (e.amount && e.firstWord >= at + caption.size() && (!total || e.firstWord < total->firstWord)) total = e;
-            if (!total) continue;
-            const double slack = std::max(1.5, 0.2 * rows[r].height);
-            double sum = 0;
-            int lines = 0, decimals = total->amount->decimals;
-            for (int k = r - 1; k >= 0; --k) {
-                std::optional<PriceEntry> in;
-                for (const PriceEntry& e : entriesOf(rows[k]))
-                    if (std::abs(e.right - total->right) <= slack && (!e.amount || e.currency == total->currency)) in = e;
-                if (!in) break;
-                if (in->amount) {
-                    sum += in->amount->value;
-                    decimals = std::max(decimals, in->amount->decimals);
-                }
-                ++lines;
+        if (const QString t = sampleText(QString::fromLatin1(key), l); !t.isEmpty())
+            if (const QStringList w = wordsOf(t + QStringLiteral(" :")); !out.contains(w)) out << w;
+    return out;
+}
+
+// The first amount of a row after `caption` (none where the row has no such caption or amount).
+std::optional<PriceEntry> amountAfter(const Row& row, const QStringList& caption) {
+    const int at = find(row, caption);
+    if (at < 0) return std::nullopt;
+    std::optional<PriceEntry> first;
+    for (const PriceEntry& e : entriesOf(row))
+        if (e.amount && e.firstWord >= at + caption.size() && (!first || e.firstWord < first->firstWord)) first = e;
+    return first;
+}
+
+// A total row: its amount and the sum of the entries of its column in the rows right above it.
+struct TotalRow {
+    PriceEntry total;
+    double sum = 0;
+    int lines = 0;
+    int decimals = 0;
+};
+
+// The total of row r where it holds the total caption followed by an amount, with the entries
+// of its column right above it (an on-request entry adds nothing; the first row without an
+// entry in the column ends it); none where no line stands above it.
+std::optional<TotalRow> totalAt(const QVector<Row>& rows, int r) {
+    static const QVector<QStringList> captions = captionsOf("txt0314");
+    for (const QStringList& caption : captions) {
+        const std::optional<PriceEntry> total = amountAfter(rows[r], caption);
+        if (!total) continue;
+        const double slack = std::max(1.5, 0.2 * rows[r].height);
+        TotalRow t{*total, 0, 0, total->amount->decimals};
+        for (int k = r - 1; k >= 0; --k) {
+            std::optional<PriceEntry> in;
+            for (const PriceEntry& e : entriesOf(rows[k]))
+                if (std::abs(e.right - total->right) <= slack && (!e.amount || e.currency == total->currency)) in = e;
+            if (!in) break;
+            if (in->amount) {
+                t.sum += in->amount->value;
+                t.decimals = std::max(t.decimals, in->amount->decimals);
             }
-            if (lines == 0) continue;
-            const double unit = std::pow(10.0, -total->amount->decimals);
-            if (std::abs(sum - total->amount->value) > 0.5 * unit - 1e-9)
-                out.push_back({page.number, QStringLiteral("the total %1 is not the sum of the %2 prices above it in its column (%3 %4)")
-                                                .arg(quoted(total->text))
-                                                .arg(lines)
-                                                .arg(amountText(sum, decimals), total->currency)});
-            break;
+            ++t.lines;
+        }
+        if (t.lines > 0) return t;
+    }
+    return std::nullopt;
+}
+
+// Totals: each total row against the entries of its column right above it.
+void checkTotals(const Page& page, const QVector<Row>& rows, QVector<Violation>& out) {
+    for (int r = 0; r < rows.size(); ++r) {
+        const std::optional<TotalRow> t = totalAt(rows, r);
+        if (!t) continue;
+        const double unit = std::pow(10.0, -t->total.amount->decimals);
+        if (std::abs(t->sum - t->total.amount->value) > 0.5 * unit - 1e-9)
+            out.push_back({page.number, QStringLiteral("the total %1 is not the sum of the %2 prices above it in its column (%3 %4)")
+                                            .arg(quoted(t->total.text))
+                                            .arg(t->lines)
+                                            .arg(amountText(t->sum, t->decimals), t->total.currency)});
+    }
+}
+
+// The price summary: its gross or net price against the totals of the price lists printed
+// before it since the previous summary, in its currency. Each printed line is rounded to the
+// price's decimals, so the sum of n discounted lines and the gross discounted as a whole part by
+// up to n half units: a price that far from the sum is the whole discounted; one further off is
+// a gross price typed over the lines' own (it is no sum of them).
+void checkPriceSummaries(const Document& doc, QVector<Violation>& out) {
+    static const QVector<QStringList> captions = captionsOf("txt0071") + captionsOf("txt0777");
+    QVector<TotalRow> before;
+    for (const Page& page : doc.pages) {
+        const QVector<Row> rows = rowsOf(page);
+        for (int r = 0; r < rows.size(); ++r) {
+            if (const std::optional<TotalRow> t = totalAt(rows, r)) {
+                before << *t;
+                continue;
+            }
+            for (const QStringList& caption : captions) {
+                const std::optional<PriceEntry> price = amountAfter(rows[r], caption);
+                if (!price) continue;
+                double sum = 0;
+                int lines = 0, totals = 0, decimals = price->amount->decimals;
+                for (const TotalRow& t : before) {
+                    if (t.total.currency != price->currency) continue;
+                    sum += t.total.amount->value;
+                    lines += t.lines;
+                    decimals = std::max(decimals, t.total.amount->decimals);
+                    ++totals;
+                }
+                const double unit = std::pow(10.0, -price->amount->decimals);
+                const double off = std::abs(sum - price->amount->value);
+                if (totals > 0 && off > 0.5 * unit - 1e-9 && off <= (lines + 1) * 0.5 * unit + 1e-9)
+                    out.push_back({page.number, QStringLiteral("the price %1 is not the sum of the %2 totals printed before it (%3 %4)")
+                                                    .arg(quoted(caption.join(u' ') + u' ' + price->text))
+                                                    .arg(totals)
+                                                    .arg(amountText(sum, decimals), price->currency)});
+                before.clear();
+                break;
+            }
         }
     }
 }
@@ -463,6 +531,143 @@ void checkAcrossPages(const Document& doc, QVector<Violation>& out) {
         }
 }
 
+// --- figures named alike on the pages and the data sheet ---------------------------------
+
+// A figure printed after its name: on which page (0: the data sheet), its value, the half of its
+// last printed decimal and its text.
+struct NamedFigure {
+    int page = 0;
+    double value = 0;
+    double half = 0;
+    QString text;
+};
+
+QString whereOf(int page) { return page > 0 ? QStringLiteral("page %1").arg(page) : QStringLiteral("the data sheet"); }
+
+// The names of a figure in every language: the sample's texts of `keys` and `more` (the data
+// sheets' own captions), as a regular expression's alternatives.
+QString namesPattern(const QStringList& keys, const QStringList& more) {
+    QStringList names;
+    for (const QString& k : keys)
+        for (int l = 1; l <= 4; ++l)
+            if (const QString t = sampleText(k, l); !t.isEmpty()) names << QRegularExpression::escape(t);
+    for (const QString& m : more) names << QRegularExpression::escape(m);
+    names.removeDuplicates();
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return names.join(u'|');
+}
+
+// The figures of each row of `pages` that follow one of the names right away (a ":" between
+// them or not: "(Poids: 169,0 kg)", "poids 160 kg") and stand before `unit`; a name that goes on
+// ("Poids de l'unité seule") names another figure.
+QVector<NamedFigure> namedFigures(const QVector<Page>& pages, const QString& names, const QString& unit, bool onDatasheet) {
+    const QRegularExpression re(QStringLiteral("(?:^|[\\s(/])(?:%1) ?:? (\\d{1,3}(?:\\.\\d{3})+(?:,\\d+)?|\\d+(?:,\\d+)?) ?%2(?=$|[\\s).,;])")
+                                    .arg(names, QRegularExpression::escape(unit)),
+                                QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QVector<NamedFigure> out;
+    for (const Page& p : pages)
+        for (const Row& r : rowsOf(p)) {
+            auto it = re.globalMatch(r.text());
+            while (it.hasNext()) {
+                const auto m = it.next();
+                if (const auto f = figureOf(m.captured(1)))
+                    out.push_back({onDatasheet ? 0 : p.number, f->value, 0.5 * std::pow(10.0, -f->decimals), m.captured(1) + u' ' + unit});
+            }
+        }
+    return out;
+}
+
+// Each figure of a name against the first one printed: one value within their roundings.
+void holdToOne(const char* name, const QVector<NamedFigure>& figures, QVector<Violation>& out) {
+    QStringList told;
+    for (const NamedFigure& f : figures) {
+        const NamedFigure& first = figures.front();
+        if (std::abs(f.value - first.value) <= f.half + first.half + 1e-9 || told.contains(f.text)) continue;
+        told << f.text;
+        out.push_back({f.page, QStringLiteral("the %1 printed on %2 as %3 is printed on %4 as %5")
+                                   .arg(QString::fromLatin1(name), whereOf(first.page), quoted(first.text), whereOf(f.page), quoted(f.text))});
+    }
+}
+
+// The article codes of a document's price lines: a row that begins with a six-digit code.
+QSet<QString> priceLineCodes(const Document& doc) {
+    QSet<QString> out;
+    static const QRegularExpression code(QStringLiteral("^\\d{6}$"));
+    for (const Page& p : doc.pages)
+        for (const Row& r : rowsOf(p))
+            if (!r.words.isEmpty() && code.match(r.words.front().text).hasMatch()) out << r.words.front().text;
+    return out;
+}
+
+void checkNamedFigures(const Document& doc, QVector<Violation>& out) {
+    // The data sheets' captions (no text of the programs): every language on one sheet.
+    const QStringList weightNames{QStringLiteral("Weight"), QStringLiteral("Poids"), QStringLiteral("Gewicht")};
+    const QStringList lengthNames{QStringLiteral("Length"), QStringLiteral("Longueur"), QStringLiteral("Lengte"), QStringLiteral("Länge")};
+    const QStringList articleNames{QStringLiteral("Unit article"), QStringLiteral("Article de l'unité"),
+                                   QStringLiteral("Artikel van de unit"), QStringLiteral("Geräteartikel")};
+    struct Name {
+        const char* name;
+        QString pattern;
+        QString unit;
+    };
+    const Name named[] = {{"weight", namesPattern({QStringLiteral("txt0023")}, weightNames), QStringLiteral("kg")},
+                          {"length", namesPattern({}, lengthNames), QStringLiteral("mm")}};
+    for (const Name& n : named) {
+        QVector<NamedFigure> all = namedFigures(doc.pages, n.pattern, n.unit, false);
+        all += namedFigures(doc.datasheet, n.pattern, n.unit, true);
+        if (all.size() > 1) holdToOne(n.name, all, out);
+    }
+    // An article named on a page (a plan's caption) or on the data sheet is one the price lines list.
+    const QSet<QString> codes = priceLineCodes(doc);
+    if (!codes.isEmpty()) {
+        const QRegularExpression re(QStringLiteral("(?:^|[\\s(/])(?:%1) ?:? (\\d{6})(?=$|[\\s).,;])")
+                                        .arg(namesPattern({QStringLiteral("txt9965")}, articleNames)),
+                                    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        for (const bool sheet : {false, true})
+            for (const Page& p : sheet ? doc.datasheet : doc.pages)
+                for (const Row& r : rowsOf(p)) {
+                    auto it = re.globalMatch(r.text());
+                    while (it.hasNext()) {
+                        const QString code = it.next().captured(1);
+                        if (!codes.contains(code))
+                            out.push_back({sheet ? 0 : p.number, QStringLiteral("%1 names the article %2, which no price line of the document lists (%3)")
+                                                                     .arg(whereOf(sheet ? 0 : p.number), quoted(code),
+                                                                          QStringList(codes.begin(), codes.end()).join(QStringLiteral(", ")))});
+                    }
+                }
+    }
+    // The range's largest airflow ("up to 7100 m³/h") is one on every page, and no more than the
+    // largest model of the range's data sheet reaches (its table: an airflow range a model). A
+    // program may stop below its largest fan, and a model's own sheet ends below the range.
+    const QVector<NamedFigure> upTo = namedFigures(doc.pages, namesPattern({QStringLiteral("txt9970")}, {}), QStringLiteral("m³/h"), false);
+    if (upTo.size() > 1) holdToOne("largest airflow", upTo, out);
+    if (!upTo.isEmpty() && !doc.datasheet.isEmpty()) {
+        static const QRegularExpression range(QStringLiteral("(\\d+) - (\\d+)(?= ?(?:m³/h|\\|))"));
+        QVector<double> tops;
+        for (const Page& p : doc.datasheet)
+            for (const Row& r : rowsOf(p)) {
+                auto it = range.globalMatch(r.text());
+                while (it.hasNext()) tops << it.next().captured(2).toDouble();
+            }
+        if (tops.size() > 1) {
+            const double top = *std::max_element(tops.begin(), tops.end());
+            if (upTo.front().value > top + upTo.front().half)
+                out.push_back({upTo.front().page, QStringLiteral("the largest airflow printed as %1 is %2 on the data sheet")
+                                                      .arg(quoted(upTo.front().text), QString::number(top) + QStringLiteral(" m³/h"))});
+        }
+    }
+    // A data sheet's table names every dimension of every model ("- x 1350 x 1200" leaves the
+    // length out).
+    static const QRegularExpression dims(QStringLiteral("^(\\S.*?) \\| .*\\| (\\S+) x (\\S+) x (\\S+)( \\||$)"));
+    for (const Page& p : doc.datasheet)
+        for (const Row& r : rowsOf(p))
+            if (const auto m = dims.match(r.text()); m.hasMatch())
+                for (int k = 2; k <= 4; ++k)
+                    if (m.captured(k) == QLatin1String("-"))
+                        out.push_back({0, QStringLiteral("the data sheet leaves the %1 of %2 out (\"-\")")
+                                              .arg(QLatin1String(k == 2 ? "length" : k == 3 ? "width" : "height"), quoted(m.captured(1)))});
+}
+
 } // namespace
 
 QStringList figuresRead(const Document& doc) {
@@ -485,6 +690,8 @@ QVector<Violation> checkFigures(const Document& doc, const FigureRules& rules) {
         if (rules.onRequest) checkOnRequest(p, rows, rules.language, out);
     }
     if (rules.acrossPages) checkAcrossPages(doc, out);
+    if (rules.priceSummary) checkPriceSummaries(doc, out);
+    if (rules.namedFigures) checkNamedFigures(doc, out);
     return out;
 }
 

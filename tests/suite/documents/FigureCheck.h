@@ -8,7 +8,17 @@
 //     wording it prints instead is the on-request wording of the document's language;
 //   - across pages: a quantity printed on two pages of one document (airflow, internal and
 //     external pressure, fan power, SFP, efficiency, sound totals) is the same on both within
-//     the rounding each page prints it with.
+//     the rounding each page prints it with;
+//   - price summary: the price block's price ("Net price :", "Gross price :") is the sum of the
+//     totals of the price lists printed before it (the unit's detail and mounted options, or a
+//     coil section's detail), as the reader adds them; a price within the rounding of its lines
+//     but not their sum is the gross discounted as a whole (a gross price typed over the
+//     lines' own is no sum of them and is not held to it);
+//   - named figures: a figure printed under one name on two pages, or on a page and the data
+//     sheet copied beside the document (the unit's weight, its length, its article), is one
+//     value; the range's largest airflow ("up to") is one on every page and no more than the
+//     largest model of the range's data sheet reaches; a data sheet names every dimension it
+//     has a column for.
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +34,8 @@ struct FigureRules {
     bool totals = true;
     bool onRequest = true;
     bool acrossPages = true;
+    bool priceSummary = true;
+    bool namedFigures = true;
     // The document's language (1 English, 2 French, 3 Dutch, 4 German); 0: not known, any of
     // the four wordings is the document's.
     int language = 0;

@@ -1,9 +1,11 @@
 #include "PdfCheck.h"
+
 #include "PaperCharts.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLineF>
 #include <QProcess>
@@ -987,6 +989,14 @@ Document readPdf(const QString& pdf) {
     if (error.isEmpty()) {
         const QByteArray fonts = run(QStringLiteral("pdffonts"), {pdf}, error);
         doc.faces = readFaces(fonts);
+    }
+    // The model's data sheet beside it, as the catalogue programs copy it.
+    const QFileInfo fi(pdf);
+    const QString sheet = fi.path() + u'/' + fi.completeBaseName() + QStringLiteral("_Datasheet.pdf");
+    if (error.isEmpty() && QFileInfo(sheet).isFile()) {
+        const QByteArray sheetWords = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), sheet, QStringLiteral("-")}, error);
+        if (error.isEmpty()) readWords(sheetWords, doc.datasheet, error);
+        if (!error.isEmpty()) error = QStringLiteral("the data sheet %1: %2").arg(QFileInfo(sheet).fileName(), error);
     }
     doc.error = error;
     return doc;

@@ -94,6 +94,9 @@ struct Face {
 
 struct Document {
     QVector<Page> pages;
+    // The words of the data sheet the program copied beside the document ("<name>_Datasheet.pdf"),
+    // where there is one: its figures are held to the document's (FigureCheck.h).
+    QVector<Page> datasheet;
     QVector<Face> faces;
     QString error; // a tool that failed or output it could not read
 };

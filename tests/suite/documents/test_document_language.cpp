@@ -119,11 +119,12 @@ TEST(DocumentLanguage, LinesCaptionsAndListsOfAnotherLanguageAreFound) {
 TEST(DocumentLanguage, ACsvDesignationStartingOrEndingWithABlankIsFound) {
     const Written w({QStringLiteral("Désignation")}, {},
                     {QStringLiteral("Bac à condensats avec siphon"), QStringLiteral(" Post-chauffage (Electrique)"),
-                     QStringLiteral("Batterie eau chaude, 4 rangs ")});
+                     QStringLiteral("Batterie eau chaude, 4 rangs "), QStringLiteral("SC  Slip Clamps (Right)")});
     const QStringList found = csvBlankFindings(w.pdf);
-    ASSERT_EQ(found.size(), 2) << found.join(u'\n').toStdString();
+    ASSERT_EQ(found.size(), 3) << found.join(u'\n').toStdString();
     EXPECT_EQ(found[0], QStringLiteral("_IdBase.csv: line 3 \" Post-chauffage (Electrique)\" starts with a blank"));
     EXPECT_EQ(found[1], QStringLiteral("_IdBase.csv: line 4 \"Batterie eau chaude, 4 rangs \" ends with a blank"));
+    EXPECT_EQ(found[2], QStringLiteral("_IdBase.csv: line 5 \"SC  Slip Clamps (Right)\" holds two blanks in a row"));
 }
 
 TEST(DocumentLanguage, TheCsvListIsReadAsTheProgramWritesIt) {

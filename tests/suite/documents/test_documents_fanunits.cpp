@@ -18,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -248,6 +249,43 @@ QStringList stampsInOneBox(const WrittenDocument& d, int& pagesChecked) {
     return out;
 }
 
+// KORDA's plan pages: the article code (the six digits in the title block at the bottom
+// right) stands clear of every line of the drawing, at least 1 mm from the cell's lines and the
+// outer frame on each side.
+QStringList articleCodeClear(const WrittenDocument& d) {
+    QStringList out;
+    constexpr double mm = 72 / 25.4;
+    static const QRegularExpression code(QStringLiteral("^\\d{6}$"));
+    const kvdoccheck::Document doc = kvdoccheck::readPdf(d.pdf);
+    for (const kvdoccheck::Page& page : doc.pages) {
+        bool plan = false;
+        for (const kvdoccheck::Word& w : page.words)
+            plan = plan || w.text == QLatin1String("MONO") || w.text == QLatin1String("DUO") || w.text == QLatin1String("QUATTRO");
+        if (!plan || page.size.width() < page.size.height()) continue;
+        int codes = 0;
+        for (const kvdoccheck::Word& w : page.words) {
+            if (!code.match(w.text).hasMatch() || w.box.left() < page.size.width() * 0.75 ||
+                w.box.top() < page.size.height() * 0.8)
+                continue;
+            ++codes;
+            const QRectF clear = w.box.adjusted(-mm, -mm, mm, mm);
+            bool touched = false;
+            for (const kvdoccheck::Mark& m : page.marks)
+                if (m.kind == kvdoccheck::Mark::Kind::Stroke)
+                    for (const QLineF& l : m.segments) {
+                        const double half = m.width / 2;
+                        touched = touched || clear.intersects(QRectF(l.p1(), l.p2()).normalized().adjusted(-half, -half, half, half));
+                    }
+            if (touched)
+                out << QStringLiteral("page %1: the article code \"%2\" within 1 mm of a line of the title block")
+                           .arg(page.number)
+                           .arg(w.text);
+        }
+        if (codes != 1) out << QStringLiteral("page %1: %2 article codes in the title block").arg(page.number).arg(codes);
+    }
+    return out;
+}
+
 } // namespace
 
 TEST(Documents, KEV) {
@@ -303,7 +341,7 @@ TEST(Documents, KORDA) {
                                      kv::installKordaProgram(p);
                                      return p;
                                  },
-                                 duties, [&](const WrittenDocument& d) { return stampsInOneBox(d, planPages); }));
+                                 duties, [&](const WrittenDocument& d) { return stampsInOneBox(d, planPages) + articleCodeClear(d); }));
     // The quotation and the technical sheet (each with usual and with the longest texts) and the
     // plan window of each unit carry the plan page.
     EXPECT_EQ(planPages, 5 * duties.size());

@@ -23,16 +23,22 @@ QString joined(const QVector<Violation>& v);
 
 // The document `draw` draws (tenths of a millimetre; the kit's newPage starts the next page),
 // read back.
-Document drawn(const std::function<void(PdfKit&)>& draw) {
+// A document drawn by `draw`, with the data sheet `sheet` draws beside it as the catalogue
+// programs copy it ("page_Datasheet.pdf") where `sheet` is given.
+Document drawn(const std::function<void(PdfKit&)>& draw, const std::function<void(PdfKit&)>& sheet = {}) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("page.pdf"));
-    PdfKit kit;
-    kit.setFileName(file);
-    kit.setWantShow(false);
-    EXPECT_TRUE(kit.beginDoc());
-    kit.setFont({QStringLiteral("Arial"), 8});
-    draw(kit);
-    EXPECT_TRUE(kit.endDoc()) << kit.lastError().toStdString();
+    auto write = [](const QString& to, const std::function<void(PdfKit&)>& what) {
+        PdfKit kit;
+        kit.setFileName(to);
+        kit.setWantShow(false);
+        EXPECT_TRUE(kit.beginDoc());
+        kit.setFont({QStringLiteral("Arial"), 8});
+        what(kit);
+        EXPECT_TRUE(kit.endDoc()) << kit.lastError().toStdString();
+    };
+    write(file, draw);
+    if (sheet) write(dir.filePath(QStringLiteral("page_Datasheet.pdf")), sheet);
     Document d = readPdf(file);
     EXPECT_TRUE(d.error.isEmpty()) << d.error.toStdString();
     return d;
@@ -592,8 +598,9 @@ TEST(PdfCheck, AChartPrintedAsAPictureIsFoundByItsPressureCaptionAndHeldToTheRul
 namespace {
 
 // A document of one or more pages drawn by `draw`, held to the figure rules only.
-QVector<Violation> figuresChecked(const std::function<void(PdfKit&)>& draw, const FigureRules& rules) {
-    return checkFigures(drawn(draw), rules);
+QVector<Violation> figuresChecked(const std::function<void(PdfKit&)>& draw, const FigureRules& rules,
+                                  const std::function<void(PdfKit&)>& sheet = {}) {
+    return checkFigures(drawn(draw, sheet), rules);
 }
 
 // A text whose end stands at x (a price column's cell).
@@ -627,6 +634,7 @@ struct FigureCase {
     int language;      // the document's language for the rules
     const char* found; // a part of the one violation expected; empty: none
     std::function<void(FigureRules&)> ruleOff; // the rule that finds it, turned off
+    std::function<void(PdfKit&)> sheet = {};    // the data sheet beside the document, if any
 };
 
 void expectEachFigure(const QVector<FigureCase>& cases) {
@@ -634,7 +642,7 @@ void expectEachFigure(const QVector<FigureCase>& cases) {
         SCOPED_TRACE(c.name);
         FigureRules rules;
         rules.language = c.language;
-        const QVector<Violation> v = figuresChecked(c.draw, rules);
+        const QVector<Violation> v = figuresChecked(c.draw, rules, c.sheet);
         if (QByteArray(c.found).isEmpty()) {
             EXPECT_TRUE(v.isEmpty()) << joined(v).toStdString();
             continue;
@@ -643,7 +651,7 @@ void expectEachFigure(const QVector<FigureCase>& cases) {
         EXPECT_TRUE(v[0].what.contains(QString::fromUtf8(c.found))) << v[0].what.toStdString();
         // With its rule off the fault goes unseen.
         c.ruleOff(rules);
-        EXPECT_TRUE(figuresChecked(c.draw, rules).isEmpty());
+        EXPECT_TRUE(figuresChecked(c.draw, rules, c.sheet).isEmpty());
     }
 }
 
@@ -780,6 +788,128 @@ TEST(PdfCheck, AQuantityPrintedOnTwoPagesAgrees) {
          pages({{"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Total A-weighted sound power :|73,2"},
                 {"Airflow :|3000 m³/h", "External pressure :|200 Pa", "Total LwA :|75 dB(A)"}}),
          1, "the total LwA printed on page 1 as \"73,2\" is printed here as \"75 dB(A)\"", off},
+    };
+    expectEachFigure(cases);
+}
+
+namespace {
+// A price summary row: its caption and the price beside it.
+void summaryRow(PdfKit& k, double y, const QString& caption, const QString& price) {
+    k.textOut(200, y, caption);
+    k.textOut(700, y, price);
+    k.textOut(1100, y, QStringLiteral("Payment : 30 days"));
+}
+
+// Rows of text, one a line from y 400 (the words of a page or a data sheet).
+std::function<void(PdfKit&)> lines(const QStringList& rows) {
+    return [rows](PdfKit& k) {
+        double y = 400;
+        for (const QString& r : rows) {
+            k.textOut(200, y, r);
+            y += 40;
+        }
+    };
+}
+} // namespace
+
+// The price summary's price is the sum of the totals of the price lists printed before it (the
+// unit's detail and its mounted options, on its page or the one before), to its last decimal:
+// a price within the lines' rounding of that sum but not the sum is the gross discounted as a
+// whole; a gross price typed over the lines' own is far from it and no sum of them.
+TEST(PdfCheck, ThePriceSummaryIsTheSumOfThePrintedTotals) {
+    auto off = [](FigureRules& r) { r.priceSummary = false; };
+    auto unit = [](PdfKit& k) {
+        priceBlock(k, 400, {"L1|1|Unit|258,13 EUR", "L2|1|Panel|74,38 EUR"}, "332,51 EUR");
+        priceBlock(k, 600, {"372211|1|Filter|10,00 EUR"}, "10,00 EUR");
+    };
+    auto withSummary = [unit](const char* caption, const char* price) {
+        return [unit, caption, price](PdfKit& k) {
+            unit(k);
+            summaryRow(k, 800, QString::fromUtf8(caption), QString::fromUtf8(price));
+        };
+    };
+    const QVector<FigureCase> cases{
+        {"the net price is the sum of the printed totals", withSummary("Net price :", "342,51 EUR"), 1, "", off},
+        {"the gross discounted as a whole", withSummary("Net price :", "342,50 EUR"), 1,
+         "the price \"Net price : 342,50 EUR\" is not the sum of the 2 totals printed before it (342,51 EUR)", off},
+        {"a gross price typed over the lines' own", withSummary("Net price :", "500,00 EUR"), 1, "", off},
+        {"in French, the gross price", withSummary("Prix brut :", "342,52 EUR"), 2,
+         "the price \"Prix brut : 342,52 EUR\" is not the sum of the 2 totals", off},
+        {"the summary on the page after its lists",
+         [unit](PdfKit& k) {
+             unit(k);
+             k.newPage();
+             summaryRow(k, 400, QStringLiteral("Net price :"), QStringLiteral("342,50 EUR"));
+         },
+         1, "is not the sum of the 2 totals printed before it", off},
+        {"a coil section's summary over its own list only",
+         [unit](PdfKit& k) {
+             unit(k);
+             summaryRow(k, 800, QStringLiteral("Net price :"), QStringLiteral("342,51 EUR"));
+             k.newPage();
+             priceBlock(k, 400, {"BA1|1|Coil|1.204,88 EUR"}, "1.204,88 EUR");
+             summaryRow(k, 600, QStringLiteral("Net price :"), QStringLiteral("1.204,88 EUR"));
+         },
+         1, "", off},
+        {"a summary with no list before it (prices without detail)",
+         [](PdfKit& k) { summaryRow(k, 400, QStringLiteral("Net price :"), QStringLiteral("875,00 EUR")); }, 1, "", off},
+    };
+    expectEachFigure(cases);
+}
+
+// A figure printed under one name on two pages, or on a page and the data sheet beside the
+// document, is one value: the unit's weight and length, an article a plan or a sheet names (one
+// of the price lines'); the range's largest airflow is one and no more than its sheet's largest
+// model reaches; a sheet's table names every dimension.
+TEST(PdfCheck, AFigureNamedAlikeIsOneValue) {
+    auto off = [](FigureRules& r) { r.namedFigures = false; };
+    const auto quotation = [](const QString& weight, const QString& plan) {
+        return [weight, plan](PdfKit& k) {
+            k.textOut(200, 300, QStringLiteral("VENTRA HS GT 1000 GT L ") + weight);
+            priceBlock(k, 400, {"610002|1|Unit|5620,00 EUR"}, "5620,00 EUR");
+            k.newPage();
+            k.textOut(200, 400, plan);
+        };
+    };
+    const auto rangeSheet = lines({"Model | Airflow (m³/h) | L x W x H (mm)", "VTKM24 | 1600 - 6000 | 2100 x 1500 x 1500",
+                                   "VTKM26 | 1900 - 7100 | 2200 x 1600 x 1600"});
+    const QVector<FigureCase> cases{
+        {"the plan's weight is the unit's alone, named so",
+         quotation("(Weight: 169,0 kg)", "Article 610002 - weight of the unit alone 160 kg"), 1, "", off},
+        {"the plan's weight under the designation's name",
+         quotation("(Weight: 169,0 kg)", "Article 610002 - weight 160 kg"), 1,
+         "the weight printed on page 1 as \"169,0 kg\" is printed on page 2 as \"160 kg\"", off},
+        {"one weight on both, in French", quotation("(Poids: 160,0 kg)", "Article 610002 - poids 160 kg"), 2, "", off},
+        {"a plan naming another article than the price lines",
+         quotation("(Weight: 169,0 kg)", "Article 610001 - weight of the unit alone 160 kg"), 1,
+         "page 2 names the article \"610001\", which no price line of the document lists (610002)", off},
+        {"the data sheet's weight under the same name",
+         quotation("(Weight: 482,0 kg)", "Top view"), 1,
+         "the weight printed on page 1 as \"482,0 kg\" is printed on the data sheet as \"460 kg\"", off,
+         lines({"Model / Modèle / Modell: VTKMt 13", "Weight / Poids / Gewicht: 460 kg"})},
+        {"the data sheet's weight of the unit alone",
+         quotation("(Weight: 482,0 kg)", "Top view"), 1, "", off,
+         lines({"Model / Modèle / Modell: VTKMt 13", "Weight of the unit alone / Poids de l'unité seule: 460 - 466 kg"})},
+        {"the data sheet naming one hand's article",
+         quotation("(Weight: 169,0 kg)", "Top view"), 1,
+         "the data sheet names the article \"130000\", which no price line of the document lists", off,
+         lines({"Unit article / Article de l'unité / Artikel van de unit / Geräteartikel: 130000"})},
+        {"a range's largest airflow above its sheet's",
+         lines({"VENTRA KM: compact air-handling unit with a rotary heat exchanger, airflow up to 7200 m³/h."}), 1,
+         "the largest airflow printed as \"7200 m³/h\" is 7100 m³/h on the data sheet", off, rangeSheet},
+        {"a range's largest airflow where its sheet ends",
+         lines({"VENTRA KM: compact air-handling unit with a rotary heat exchanger, airflow up to 7100 m³/h."}), 1, "", off,
+         rangeSheet},
+        {"a program stopping below its range's largest model",
+         lines({"VENTRA DV VARD: Volumenstrom bis 3660 m³/h."}), 4, "", off,
+         lines({"RORIr08 | 250 - 1600 | 1290 x 900 x 800", "RADOd18 | 600 - 3800 | 1800 x 1400 x 900"})},
+        {"a model's sheet ending below the range's largest airflow",
+         lines({"VENTRA KM: Volumenstrom bis 7100 m³/h."}), 4, "", off,
+         lines({"Airflow / Débit d'air / Luchtdebiet / Luftvolumenstrom: 500 - 2300 m³/h (139 - 639 l/s)"})},
+        {"a range's sheet leaving a length out", lines({"LUMERA KM VARD"}), 1,
+         "the data sheet leaves the length of \"LMKMt16\" out", off,
+         lines({"Model | Airflow (m³/h) | L x W x H (mm) | Weight of the unit alone (kg)",
+                "LMKMt12 | 600 - 2600 | 2050 x 1150 x 1200 | 455 - 461", "LMKMt16 | 900 - 3720 | - x 1350 x 1200 | 560 - 566"})},
     };
     expectEachFigure(cases);
 }

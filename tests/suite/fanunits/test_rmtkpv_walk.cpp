@@ -239,7 +239,7 @@ std::string nominalCaseName(const ::testing::TestParamInfo<const char*>& i) {
     return names[i.index];
 }
 INSTANTIATE_TEST_SUITE_P(RmtkpvWalk, RmtkpvNominal,
-                         ::testing::Values("", "EC fan LD1001", "ZEK U2 EC fan", "EC fan TU1000"), nominalCaseName);
+                         ::testing::Values("", "EC fan LD1001", "ZEK U2 EC", "EC fan TU1000"), nominalCaseName);
 
 // The AC road: the AC picture -> the duty typed on the AC list -> the first fan's detail form,
 // with the operating point C the fan reaches and the duty A -> every page as PDF, read back

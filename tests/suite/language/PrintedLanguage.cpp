@@ -106,6 +106,16 @@ QString PrintedLanguage::foreignIn(int language, const QString& line) const {
     return {};
 }
 
+QString PrintedLanguage::foreignOnForm(int language, const QString& text) const {
+    if (const QString why = foreignIn(language, text); !why.isEmpty()) return why;
+    if (sameInEveryLanguage(text)) return {};
+    // A text with a code or a figure in it ("EC fan DV14K", "RMTKPV Serie", "2 stages") names a
+    // thing, as a name does: a single word says nothing of its language there.
+    static const QRegularExpression named(QStringLiteral("\\b(?:\\p{Lu}{2,}|\\w*\\d\\w*)\\b"));
+    if (named.match(text).hasMatch()) return {};
+    return m_rule.foreignWords(language, text, 1);
+}
+
 QStringList PrintedLanguage::findings(int language, const QStringList& lines, const QStringList& typed) const {
     QStringList out;
     for (int i = 0; i < lines.size(); ++i) {

@@ -32,6 +32,10 @@ public:
     // Why a line printed in a document in `language` is not in that language, the line whole
     // or a caption or value of it (its parts between colons); empty when nothing says so.
     QString foreignIn(int language, const QString& line) const;
+    // Why a text a form shows in `language` (a caption, label, button, hint, heading or a
+    // message's text) is not in that language: foreignIn, and, a caption being short, a single
+    // word only another language uses where none of the form's language stands beside it.
+    QString foreignOnForm(int language, const QString& text) const;
     // Each finding of a document's lines: "line N \"…\": why". `typed` are texts the user
     // typed (a customer, a subject): they say nothing of the document's language and are
     // taken out of the lines first.

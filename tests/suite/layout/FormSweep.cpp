@@ -1,6 +1,7 @@
 #include "FormSweep.h"
 
 #include <SuiteWalk.h>
+#include <PrintedLanguage.h>
 
 #include <KvControls.h>
 #include <KvSettings.h>
@@ -303,7 +304,7 @@ protected:
 
 class Sweeper {
 public:
-    Sweeper(const Target& t, SweepResult& r) : m_t(t), m_r(r) {}
+    Sweeper(const Target& t, SweepResult& r, ForeignRule foreign) : m_t(t), m_r(r), m_foreign(std::move(foreign)) {}
 
     // The windows shown so far that no rule looked at, into the result.
     void listUnlooked() {
@@ -623,7 +624,9 @@ private:
         const QList<Violation> found = checkForm(form, m_t.overlays, &hinted);
         for (const QString& h : hinted)
             if (!m_r.hinted.contains(h)) m_r.hinted << h;
-        for (const Violation& v : found) {
+        QList<Violation> all = found;
+        if (m_foreign) all << languageFindings(form, m_foreign, fixedTexts());
+        for (const Violation& v : all) {
             const QString l = v.line();
             if (m_seen.contains(l)) continue;
             m_seen.insert(l);
@@ -901,6 +904,7 @@ private:
 
     const Target& m_t;
     SweepResult& m_r;
+    ForeignRule m_foreign;
     WindowLog m_log;
     kvsuite::Walk* m_walk = nullptr;
     bool m_rootClosed = false;
@@ -970,7 +974,8 @@ private:
 SweepResult sweep(const Target& target, int languageId) {
     SweepResult r;
     SweepScope scope;
-    Sweeper sw(target, r);
+    const kvlanguage::PrintedLanguage& rule = kvlanguage::PrintedLanguage::ofThisBuild();
+    Sweeper sw(target, r, [&rule, languageId](const QString& text) { return rule.foreignOnForm(languageId, text); });
     // A button that ends the program ends the pass; the next pass starts the program again
     // (a new user on a fresh copy) and goes on where the last one stopped.
     for (int pass = 0; pass < 8; ++pass) {
@@ -995,10 +1000,10 @@ SweepResult sweep(const Target& target, int languageId) {
     return r;
 }
 
-SweepResult sweepWindow(QWidget* main, const Target& target) {
+SweepResult sweepWindow(QWidget* main, const Target& target, ForeignRule foreign) {
     SweepResult r;
     SweepScope scope;
-    Sweeper sw(target, r);
+    Sweeper sw(target, r, std::move(foreign));
     main->show();
     sweepPass(sw, main, r);
     sw.listUnlooked();
@@ -1034,6 +1039,23 @@ QStringList unlookedFailures(const SweepResult& r) {
         out << QStringLiteral("the window %1 came up (%2) and no rule looked at it").arg(u.left(bar), u.mid(bar + 3));
     }
     return out;
+}
+
+const std::vector<FixedText>& fixedTexts() {
+    static const std::vector<FixedText> texts = [] {
+        std::vector<FixedText> out;
+        QFile f(QStringLiteral(KV_LAYOUT_FIXED_TEXTS));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            const QString t = line.trimmed();
+            if (t.isEmpty() || t.startsWith(u'#')) continue;
+            const QStringList parts = t.split(QStringLiteral(" | "));
+            if (parts.size() < 3) continue;
+            out.push_back({parts[0].simplified(), parts[1].trimmed() == QLatin1String("*") ? QString() : parts[1].trimmed()});
+        }
+        return out;
+    }();
+    return texts;
 }
 
 QStringList knownViolations(const QString& program) {

@@ -134,11 +134,12 @@ struct Language {
 std::vector<Language> languagesWithTexts();
 void PrintTo(const Language& l, std::ostream* os);
 
-// Sweeps `target` in language `languageId` on a fresh copy of the run tree.
+// Sweeps `target` in language `languageId` on a fresh copy of the run tree; each look at a
+// form also holds its texts to the language (languageFindings, the printed-language rule).
 SweepResult sweep(const Target& target, int languageId);
 // Sweeps the shown window `main` and what it opens (a form of a test's own), from inside the
-// application's loop as the programs run.
-SweepResult sweepWindow(QWidget* main, const Target& target);
+// application's loop as the programs run; each look holds the texts to `foreign` when given.
+SweepResult sweepWindow(QWidget* main, const Target& target, ForeignRule foreign = {});
 // The forms of `expected` (Target::expect) that the sweep did not look at, each as a
 // failure naming it.
 QStringList unreached(const SweepResult& r, const QStringList& expected);
@@ -149,6 +150,10 @@ QStringList unpressedFailures(const SweepResult& r);
 
 // The windows the run showed that no rule looked at (SweepResult::unlooked), each as a failure.
 QStringList unlookedFailures(const SweepResult& r);
+
+// The texts that stand as they are in every language (fixed_texts.txt): the language rule
+// passes them over (LayoutRules.h, FixedText).
+const std::vector<FixedText>& fixedTexts();
 
 // The violations of `program` that known_violations.txt lists ("form | control | kind"):
 // reported by the check without failing it until they are mended.

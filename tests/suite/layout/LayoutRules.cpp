@@ -24,6 +24,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
+#include <QMessageBox>
+#include <QSet>
 #include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
@@ -64,6 +66,7 @@ QString kindName(Kind k) {
     case Kind::Face: return QStringLiteral("face");
     case Kind::DrawnEnabled: return QStringLiteral("disabled drawn enabled");
     case Kind::DimensionAway: return QStringLiteral("dimension away from its side");
+    case Kind::Language: return QStringLiteral("another language");
     }
     return {};
 }
@@ -164,6 +167,7 @@ public:
         QRectF box;       // the text's advance from its baseline's start, ascent to descent
         double baseline;
         QRectF clip;      // null: none
+        double size = 0;  // the font's size in pixels
     };
     class Engine : public QPaintEngine {
     public:
@@ -186,6 +190,8 @@ public:
             const QTransform t = painter()->transform();
             Item it;
             it.text = ti.text();
+            const QFont f = ti.font();
+            it.size = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * painter()->device()->logicalDpiY() / 72.0;
             it.box = t.mapRect(QRectF(p.x(), p.y() - ti.ascent(), ti.width(), ti.ascent() + ti.descent()));
             it.baseline = t.map(p).y();
             if (painter()->hasClipping()) it.clip = t.mapRect(painter()->clipBoundingRect());
@@ -931,14 +937,36 @@ private:
         (v->*(&Access::initViewItemOption))(&opt);
         opt.rect = cell;
         opt.state |= v->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
-        TextRecorder device(v->viewport()->size(), v->viewport()->logicalDpiX(), v->viewport()->logicalDpiY());
-        {
-            QPainter p(&device);
-            p.setFont(v->font());
-            v->itemDelegateForIndex(index)->paint(&p, opt, index);
-        }
+        auto paintIn = [&](const QRect& r, QSize deviceSize) {
+            TextRecorder device(deviceSize, v->viewport()->logicalDpiX(), v->viewport()->logicalDpiY());
+            QStyleOptionViewItem o(opt);
+            o.rect = r;
+            {
+                QPainter p(&device);
+                p.setFont(v->font());
+                v->itemDelegateForIndex(index)->paint(&p, o, index);
+            }
+            return device.engine.items;
+        };
+        const QVector<TextRecorder::Item> items = paintIn(cell, v->viewport()->size());
+        // The cell as the grid paints it where the column has all the room the text wants: a text
+        // drawn in the cell at less than four fifths of that size is shrunk past reading at a glance.
+        const QRect roomy(cell.topLeft(), QSize(cell.width() + 4000, cell.height()));
+        const QVector<TextRecorder::Item> wide = paintIn(roomy, QSize(roomy.right() + 1, std::max(v->viewport()->height(), roomy.bottom() + 1)));
+        for (int i = 0; i < items.size() && i < wide.size(); ++i)
+            if (wide[i].size > 0 && items[i].size < 0.8 * wide[i].size - 1e-6) {
+                // What the cell lacks to hold the text at its size, with the margin the grid leaves.
+                const double margin = std::max(0.0, std::min(wide[i].box.left() - roomy.left(), roomy.right() - wide[i].box.right()));
+                *extra = std::max(1, int(std::ceil(wide[i].box.width() + 2 * margin - cell.width())));
+                return QStringLiteral("drawn at %1 % of its size (%2 px of %3) in %4 x %5")
+                    .arg(int(std::floor(100 * items[i].size / wide[i].size)))
+                    .arg(items[i].size, 0, 'f', 1)
+                    .arg(wide[i].size, 0, 'f', 1)
+                    .arg(cell.width())
+                    .arg(cell.height());
+            }
         const QString whole = index.data(Qt::DisplayRole).toString();
-        for (const TextRecorder::Item& t : device.engine.items) {
+        for (const TextRecorder::Item& t : items) {
             const QRectF shown = t.clip.isNull() ? QRectF(cell) : QRectF(cell).intersected(t.clip);
             if (t.box.left() < shown.left() - 0.5 || t.box.right() > shown.right() + 0.5) {
                 *extra = int(std::ceil(std::max(shown.left() - t.box.left(), 0.0) + std::max(t.box.right() - shown.right(), 0.0)));
@@ -1080,6 +1108,70 @@ Overlay stackedOnBlank(const QString& behaviour, const QString& form, const QStr
                 }
                 return true;
             }};
+}
+
+QList<Violation> languageFindings(QWidget* form, const ForeignRule& foreign, const std::vector<FixedText>& fixed) {
+    QList<Violation> out;
+    const QString fname = formName(form);
+    std::vector<std::pair<QRegularExpression, QString>> laidDown;
+    for (const FixedText& f : fixed) {
+        QStringList parts = f.text.simplified().split(QStringLiteral("…"));
+        for (QString& p : parts) p = QRegularExpression::escape(p);
+        const QString pattern = parts.join(QStringLiteral(".*"));
+        laidDown.emplace_back(QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")), f.where);
+    }
+    QSet<QString> seen;
+    auto judge = [&](const QWidget* w, const QString& what, const QString& raw) {
+        const QString text = plainCaption(raw).simplified();
+        if (text.isEmpty()) return;
+        const QString path = w == form ? QString() : controlPath(form, w);
+        const QString control = path.isEmpty() ? what : path + (what.isEmpty() ? QString() : u' ' + what);
+        if (seen.contains(control + u'|' + text)) return;
+        seen.insert(control + u'|' + text);
+        for (const auto& [re, where] : laidDown)
+            if (control.startsWith(where) && re.match(text).hasMatch()) return;
+        if (const QString why = foreign(text); !why.isEmpty())
+            out.push_back({fname, control, Kind::Language, QStringLiteral("%1: %2").arg(quoted(text), why)});
+    };
+    judge(form, QStringLiteral("caption"), form->windowTitle());
+    judge(form, QStringLiteral("hint"), form->toolTip());
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        // What a page or panel in front hides, the user does not read.
+        if (w->window() != form || !w->isVisible() || w->size().isEmpty() || w->visibleRegion().isEmpty()) continue;
+        // Qt's own parts of a control are passed over, but a tab widget's tabs, a button box's
+        // buttons and a message's texts: they show the program's texts.
+        const bool own = !internal(w) || qobject_cast<QTabBar*>(w) || qobject_cast<QDialogButtonBox*>(w->parentWidget())
+                      || qobject_cast<QMessageBox*>(form);
+        if (!own) continue;
+        judge(w, QStringLiteral("hint"), w->toolTip());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->pixmap().isNull()) {
+                const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+                QString t = l->text();
+                if (rich) {
+                    QTextDocument doc;
+                    doc.setHtml(t);
+                    t = doc.toPlainText();
+                }
+                judge(w, QString(), t);
+            }
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            judge(w, QString(), b->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            judge(w, QStringLiteral("caption"), g->title());
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i)) judge(w, QStringLiteral("tab %1").arg(i), t->tabText(i));
+        } else if (auto* v = qobject_cast<QTableView*>(w); v && v->model()) {
+            for (QHeaderView* h : {v->horizontalHeader(), v->verticalHeader()}) {
+                if (!h || !h->isVisible()) continue;
+                for (int i = 0; i < h->count(); ++i)
+                    if (!h->isSectionHidden(i) && h->sectionSize(i) > 0)
+                        judge(w, QStringLiteral("heading %1").arg(i), v->model()->headerData(i, h->orientation(), Qt::DisplayRole).toString());
+            }
+        }
+    }
+    return out;
 }
 
 QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays, QStringList* hinted) {

@@ -27,6 +27,7 @@ enum class Kind {
     Face,           // a control drawn in a face other than the forms' own
     DrawnEnabled,   // a disabled choice or button whose caption is drawn as an enabled one's
     DimensionAway,  // a drawing's dimension caption that does not stand by the side it measures
+    Language,       // a text the user reads in a language other than the program's
 };
 QString kindName(Kind k);
 
@@ -63,6 +64,21 @@ const std::vector<FaceStandIn>& formFaces();
 // receives the grid cells whose text the cell cuts and the grid's hint shows whole
 // ("form | grid | cell r,c "text" ..."), accepted as shown.
 QList<Violation> checkForm(QWidget* form, const std::vector<Overlay>& overlays = {}, QStringList* hinted = nullptr);
+
+// A text laid down to stand as it is in every language: `text` ("…" stands for any value in
+// it, "Suite: … - …"), on the controls whose path (as controlPath gives it, with " caption",
+// " hint", " tab N" or " heading N" after it) starts with `where`; an empty `where`: anywhere.
+struct FixedText {
+    QString text;
+    QString where;
+};
+
+// The texts the user reads on the shown window `form`: its title, its labels, buttons, group
+// captions, tab and grid headings and hints, a message's texts and buttons (not what fields,
+// lists and cells hold: data and what the user typed). Each that `foreign` finds in another
+// language than the program's (it returns why; empty: none) is listed, unless `fixed` holds it.
+using ForeignRule = std::function<QString(const QString& text)>;
+QList<Violation> languageFindings(QWidget* form, const ForeignRule& foreign, const std::vector<FixedText>& fixed = {});
 
 // The name of a widget below `form` as the report gives it ("GroupBox3/Label12").
 QString controlPath(const QWidget* form, const QWidget* w);

@@ -7,10 +7,14 @@
 #include <KvDimension.h>
 #include <KvDrawing.h>
 #include <KvUi.h>
+#include <PrintedLanguage.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -538,6 +542,67 @@ TEST(LayoutRules, ACutCellShownInTheHintIsAcceptedOnlyWhereItsColumnHasNoRoomToG
                 ++cut;
         EXPECT_EQ(cut, c.listed ? 1 : 0) << c.name << "\n" << lines(v).join(u'\n').toStdString();
         EXPECT_EQ(hinted.size(), c.listed ? 0 : 1) << c.name << "\n" << hinted.join(u'\n').toStdString();
+    }
+}
+
+TEST(LayoutRules, ACellTextShrunkPastReadingIsListedAsCut) {
+    // A designation in a column too narrow for it, drawn by the forms' fitting painting (a
+    // little smaller where it lacks a little, cut where it lacks more) and by one that shrinks
+    // its font as far as the text needs: a text drawn at less than four fifths of the size the
+    // grid draws it in where it has room is cut for the user.
+    struct Shrinking : QStyledItemDelegate {
+        using QStyledItemDelegate::QStyledItemDelegate;
+        void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+            QFont f = p->font();
+            f.setPixelSize(11);
+            const QString t = i.data().toString();
+            while (QFontMetrics(f).horizontalAdvance(t) > o.rect.width() && f.pixelSize() > 4) f.setPixelSize(f.pixelSize() - 1);
+            p->setFont(f);
+            p->drawText(o.rect, int(Qt::AlignLeft | Qt::AlignVCenter), t);
+        }
+    };
+    const QString text = QStringLiteral("Batterie à eau chaude 2 rangs");
+    QFont grid = kv::ui::tahoma(11);
+    const int need = QFontMetrics(grid).horizontalAdvance(text) + 4;
+    struct Case {
+        const char* name;
+        bool fitted;      // the forms' fitting painting, else the one that shrinks as far as needed
+        int width;        // the column's width
+        const char* finding; // the cell's finding: "" none, "cut" at its edge, "shrunk" past four fifths
+    };
+    const Case cases[] = {
+        {"fitting painting, room to spare", true, need + 10, ""},
+        {"fitting painting, a tenth too narrow", true, need * 9 / 10, ""},
+        {"fitting painting, half as wide", true, need / 2, "cut"},
+        {"shrinking painting, a tenth too narrow", false, need * 9 / 10, ""},
+        {"shrinking painting, half as wide", false, need / 2, "shrunk"},
+    };
+    for (const Case& c : cases) {
+        auto f = form();
+        auto* g = new kv::ui::StringGrid(QStringLiteral("StringGrid1"), 2, 1, f.get());
+        g->setFont(grid);
+        g->setGeometry(10, 10, 380, 30);
+        g->setColumnWidth(0, c.width);
+        g->setColumnWidth(1, 30);
+        g->setCell(0, 0, text);
+        if (c.fitted) kv::ui::fitColumnTexts(g, 0);
+        else g->setItemDelegateForColumn(0, new Shrinking(g));
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        QStringList found;
+        for (const Violation& x : checkForm(f.get()))
+            if (x.kind == Kind::TextCut && x.detail.startsWith(QLatin1String("cell 0,0"))) found << x.detail;
+        if (!*c.finding) {
+            EXPECT_TRUE(found.isEmpty()) << c.name << "\n" << found.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1) << c.name;
+        const QString detail = found.front().mid(found.front().indexOf(QLatin1String("\" ")) + 2);
+        const bool shrunk = detail.startsWith(QLatin1String("drawn at "));
+        EXPECT_EQ(shrunk, QLatin1String(c.finding) == QLatin1String("shrunk")) << c.name << ": " << found.front().toStdString();
+        EXPECT_TRUE(detail.startsWith(QLatin1String("drawn "))) << c.name << ": " << found.front().toStdString();
+        // The column is listed as able to grow by what the text lacks at its size.
+        EXPECT_TRUE(detail.contains(QLatin1String("its column could grow"))) << c.name << ": " << found.front().toStdString();
     }
 }
 
@@ -1112,6 +1177,107 @@ TEST(LayoutSweep, AMessageIsMeasuredAsAFormIs) {
         EXPECT_EQ(cut, c.cut ? 1 : 0) << c.name << "\n" << reportLines(r, QStringLiteral("x")).join(u'\n').toStdString();
         EXPECT_TRUE(r.unlooked.isEmpty()) << c.name << ": " << r.unlooked.join(u'\n').toStdString();
     }
+}
+
+// A few texts of the text tables in the four languages: the language rule's own world.
+const kvlanguage::PrintedLanguage& sampleLanguages() {
+    static const kvlanguage::PrintedLanguage rule = kvlanguage::PrintedLanguage::ofTexts({
+        {QStringLiteral("txt0097"), {QStringLiteral("Options"), QStringLiteral("Options"), QStringLiteral("Opties"), QStringLiteral("Optionen")}},
+        {QStringLiteral("txt0372"), {QStringLiteral("Cancel"), QStringLiteral("Annuler"), QStringLiteral("Annuleren"), QStringLiteral("Abbrechen")}},
+        {QStringLiteral("txt0420"),
+         {QStringLiteral("&Drawing list"), QStringLiteral("&Liste des plans"), QStringLiteral("&Tekeningenlijst"), QStringLiteral("&Zeichnungsliste")}},
+        {QStringLiteral("txt0153"), {QStringLiteral("Fluid type"), QStringLiteral("Type de fluide"), QStringLiteral("Soort vloeistof"), QStringLiteral("Flüssigkeitsart")}},
+        {QStringLiteral("txt0388"), {QStringLiteral("Next"), QStringLiteral("Suivant"), QStringLiteral("Volgende"), QStringLiteral("Weiter")}},
+    });
+    return rule;
+}
+
+TEST(LayoutRules, TextsTheUserReadsInAnotherLanguageAreListed) {
+    // A French form: its caption, labels, buttons, group captions, hints, tabs and grid headings
+    // are the user's to read; what a field or a cell holds is data. A text laid down to stand in
+    // every language is passed over, and so are names and codes.
+    auto f = form();
+    f->setWindowTitle(QStringLiteral("Options list"));
+    label(f.get(), "Label1", QStringLiteral("Type de fluide"), QRect(10, 10, 150, 16));
+    // Laid down for the tabs only: the same text on a label is found.
+    label(f.get(), "Label4", QStringLiteral("Fluid type"), QRect(10, 170, 150, 16));
+    label(f.get(), "Label2", QStringLiteral("VENTRA ZDV 08"), QRect(10, 30, 150, 16));
+    label(f.get(), "Label3", QStringLiteral("Détail singularité"), QRect(10, 50, 150, 16))->setToolTip(QStringLiteral("Drawing list"));
+    auto* next = new QPushButton(QStringLiteral("&Next"), f.get());
+    next->setObjectName(QStringLiteral("Button1"));
+    next->setGeometry(10, 70, 80, 24);
+    auto* cancel = new QPushButton(QStringLiteral("Annuler"), f.get());
+    cancel->setObjectName(QStringLiteral("Button2"));
+    cancel->setGeometry(100, 70, 80, 24);
+    auto* g = new QGroupBox(QStringLiteral("Options"), f.get());
+    g->setObjectName(QStringLiteral("GroupBox1"));
+    g->setGeometry(10, 100, 180, 40);
+    auto* tabs = new QTabWidget(f.get());
+    tabs->setObjectName(QStringLiteral("PageControl1"));
+    tabs->setGeometry(200, 10, 190, 80);
+    tabs->addTab(new QWidget, QStringLiteral("Liste des plans"));
+    tabs->addTab(new QWidget, QStringLiteral("Fluid type"));
+    auto* grid = new QTableWidget(1, 2, f.get());
+    grid->setObjectName(QStringLiteral("StringGrid1"));
+    grid->setGeometry(200, 100, 190, 80);
+    grid->setHorizontalHeaderLabels({QStringLiteral("Suivant"), QStringLiteral("Next")});
+    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Drawing list")));
+    auto* edit = new QLineEdit(QStringLiteral("Fluid type"), f.get());
+    edit->setObjectName(QStringLiteral("Edit1"));
+    edit->setGeometry(10, 150, 120, 20);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    const auto rule = [](const QString& t) { return sampleLanguages().foreignOnForm(2, t); };
+    QStringList found;
+    const std::vector<FixedText> fixed{{QStringLiteral("Détail singularité"), QString()},
+                                       {QStringLiteral("Fluid …"), QStringLiteral("PageControl1 tab")}};
+    for (const Violation& v : languageFindings(f.get(), rule, fixed)) {
+        EXPECT_EQ(v.kind, Kind::Language);
+        found << v.control + QStringLiteral(" | ") + v.detail.left(v.detail.indexOf(QLatin1String("\":")) + 1);
+    }
+    found.sort();
+    EXPECT_EQ(found, QStringList({QStringLiteral("Button1 | \"Next\""), QStringLiteral("Label3 hint | \"Drawing list\""), QStringLiteral("Label4 | \"Fluid type\""),
+                                  QStringLiteral("StringGrid1 heading 1 | \"Next\""), QStringLiteral("caption | \"Options list\"")}))
+        << found.join(u'\n').toStdString();
+    // The same form in English: the French texts are found, the English ones are not.
+    QStringList english;
+    for (const Violation& v : languageFindings(f.get(), [](const QString& t) { return sampleLanguages().foreignOnForm(1, t); }))
+        english << v.control;
+    english.sort();
+    EXPECT_EQ(english, QStringList({QStringLiteral("Button2"), QStringLiteral("Label1"), QStringLiteral("PageControl1 tab 0"),
+                                    QStringLiteral("StringGrid1 heading 0")}))
+        << english.join(u'\n').toStdString();
+}
+
+TEST(LayoutSweep, ADialogInAnotherLanguageThatTheSweepOpensIsListed) {
+    // A button opens a dialog of Qt's own buttons (OK, Cancel) and an English caption; the sweep
+    // of a French program looks at it as at any form and lists its English texts.
+    auto f = form();
+    f->setWindowTitle(QStringLiteral("Options"));
+    auto* b = new QPushButton(QStringLiteral("Suivant"), f.get());
+    b->setObjectName(QStringLiteral("Button1"));
+    b->setGeometry(10, 10, 80, 24);
+    QObject::connect(b, &QPushButton::clicked, f.get(), [w = f.get()] {
+        QDialog d(w);
+        d.setObjectName(QStringLiteral("Frm_Choice"));
+        d.setWindowTitle(QStringLiteral("Drawing list"));
+        d.resize(240, 100);
+        auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+        box->setGeometry(10, 50, 220, 30);
+        QObject::connect(box, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+        QObject::connect(box, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+        d.exec();
+    });
+    Target t;
+    t.key = QStringLiteral("TEST");
+    const SweepResult r = sweepWindow(f.get(), t, [](const QString& text) { return sampleLanguages().foreignOnForm(2, text); });
+    EXPECT_TRUE(r.problems.isEmpty()) << r.problems.join(u'\n').toStdString();
+    QStringList found;
+    for (const Violation& v : r.violations)
+        if (v.kind == Kind::Language) found << v.form + QStringLiteral(" | ") + v.detail.left(v.detail.indexOf(QLatin1String("\":")) + 1);
+    found.sort();
+    EXPECT_EQ(found, QStringList({QStringLiteral("QDialog Frm_Choice | \"Cancel\""), QStringLiteral("QDialog Frm_Choice | \"Drawing list\"")}))
+        << reportLines(r, QStringLiteral("French")).join(u'\n').toStdString();
 }
 
 TEST(LayoutSweep, AWindowTheRunShowsAndNoRuleLooksAtIsAFinding) {

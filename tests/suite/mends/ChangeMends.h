@@ -3,6 +3,7 @@
 // language chosen on a form, an option typed on the options form, and two quotations of the same
 // final choices held against each other line for line (the PDF and both CSV lists).
 
+#include <CsvBlanks.h>
 #include <ScreenVsDocument.h>
 #include <SuiteWalk.h>
 #include <WaysOut.h>
@@ -11,7 +12,12 @@
 #include <OptionsForm.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
 #include <QString>
 #include <QVector>
 #include <algorithm>
@@ -30,6 +36,7 @@ inline const QString kGerman = QStringLiteral("Deutsch");
 
 inline int languageId(const QString& name) {
     if (name == kFrench) return 2;
+    if (name == QLatin1String("Nederlands")) return 3;
     if (name == kGerman) return 4;
     return 1;
 }
@@ -84,8 +91,61 @@ inline void expectSameDocument(Walk& w, const QString& walked, const QString& re
     if (!a.hasCsv || !b.hasCsv) w.fail(QStringLiteral("a quotation has no CSV lists"));
     compare(QStringLiteral("_IdBase.csv"), a.baseCsv, b.baseCsv);
     compare(QStringLiteral("_IdOption.csv"), a.optionCsv, b.optionCsv);
+    for (const PrintedDocument* d : {&a, &b})
+        for (const QString& f : csvBlankFindings(QStringLiteral("_IdBase.csv"), d->baseCsv) +
+                                    csvBlankFindings(QStringLiteral("_IdOption.csv"), d->optionCsv))
+            w.fail(f);
 }
 
+// The pages of a PDF as pdftoppm renders them at 50 dpi in grey, in order, the band of the
+// header's logo, title and version line (the top 34 pixels, 17 mm) blanked: two prints of the
+// same choices differ there. None when it cannot render them.
+inline QVector<QImage> pagesOf(const QString& pdf) {
+    QVector<QImage> pages;
+    QTemporaryDir dir;
+    if (!dir.isValid()) return pages;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
+                                         QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return pages;
+    // pdftoppm pads the page numbers to one width: the names sort in page order.
+    for (const QString& f : QDir(dir.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name)) {
+        QImage page = QImage(dir.filePath(f)).convertToFormat(QImage::Format_Grayscale8);
+        for (int y = 0; y < std::min(34, page.height()); ++y) std::fill_n(page.scanLine(y), page.width(), uchar(255));
+        pages << page;
+    }
+    return pages;
+}
+
+// Two quotations of the same final choices, page for page as pictures: what the text leaves
+// out (a drawing missing or drawn at another size) shows here.
+inline void expectSamePages(Walk& w, const QString& walked, const QString& reference) {
+    w.step(QStringLiteral("the quotation's pages against those of a program started anew"));
+    const QVector<QImage> a = pagesOf(walked), b = pagesOf(reference);
+    if (a.isEmpty() || b.isEmpty()) return w.fail(QStringLiteral("a quotation's pages could not be rendered"));
+    if (a.size() != b.size())
+        return w.fail(QStringLiteral("the walked quotation has %1 pages, the one of a program started anew %2")
+                          .arg(a.size())
+                          .arg(b.size()));
+    // Each differing page with the box of its differing pixels (in pixels at 50 dpi).
+    QStringList differ;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        const QImage x = a[i].convertToFormat(QImage::Format_Grayscale8), y = b[i].convertToFormat(QImage::Format_Grayscale8);
+        QRect box;
+        for (int r = 0; r < std::min(x.height(), y.height()); ++r)
+            for (int c = 0; c < std::min(x.width(), y.width()); ++c)
+                if (x.pixel(c, r) != y.pixel(c, r)) box |= QRect(c, r, 1, 1);
+        differ << QStringLiteral("page %1 at (%2, %3) %4 x %5")
+                      .arg(i + 1)
+                      .arg(box.x())
+                      .arg(box.y())
+                      .arg(box.width())
+                      .arg(box.height());
+    }
+    if (!differ.isEmpty())
+        w.fail(QStringLiteral("pages differ from those of a program started anew: %1").arg(differ.join(QStringLiteral("; "))));
+}
 
 // A copy of a written quotation and its CSV lists kept beyond its session (waysout::keepDocument
 // with the lists beside it); its path.
@@ -107,11 +167,13 @@ inline void removeKept(const QString& pdf) {
 
 // The quotation of the walked road against the one of a program started anew (each a kept copy
 // with its lists, none when its road failed), line for line; the copies removed after.
-inline void expectWalkedAsAnew(const QString& walked, const QString& reference) {
+// With `pages`, their pages as pictures too.
+inline void expectWalkedAsAnew(const QString& walked, const QString& reference, bool pages = false) {
     ASSERT_FALSE(reference.isEmpty()) << "no quotation of the program started anew";
     ASSERT_FALSE(walked.isEmpty()) << "no quotation of the walked road";
     Walk w;
     expectSameDocument(w, walked, reference);
+    if (pages) expectSamePages(w, walked, reference);
     EXPECT_TRUE(w.failures.isEmpty()) << w.failures.join(u'\n').toStdString();
     removeKept(walked);
     removeKept(reference);

@@ -3,10 +3,7 @@
 // options were typed, another size after "New selection". The quotation printed after it, its
 // PDF and both CSV lists, is line for line the one a program started anew in the final
 // language prints after the same final choices, the option quantities typed included.
-#include "ChangeMends.h"
-
-#include <CataloguePrograms.h>
-#include <CatalogueWalk.h>
+#include <CatalogueChanges.h>
 
 #include <KvControls.h>
 #include <QuotationFormBase.h>
@@ -18,17 +15,10 @@
 #include <gtest/gtest.h>
 
 using namespace changes;
+using namespace catwalk;
 using catwalk::CatalogueProgram;
 
 namespace {
-
-// A button the user sees: on screen and not covered by another control at its centre.
-bool inFront(QWidget* b) {
-    if (!b || !b->isVisible()) return false;
-    QWidget* top = b->window();
-    QWidget* at = top->childAt(b->mapTo(top, b->rect().center()));
-    return at && (at == b || b->isAncestorOf(at));
-}
 
 // ---------------------------------------------------------------------------------------------
 // The catalogues
@@ -49,73 +39,6 @@ struct CatalogueCase {
     Change change;
 };
 void PrintTo(const CatalogueCase& c, std::ostream* os) { *os << c.program.key << '/' << nameOf(c.change); }
-
-// The quotation button: the options form must not come again (its quantities were typed); the
-// quotation written, and the screen's price lines noted (with the coil section's while ticked).
-// The options as the options form showed them, but for an option whose base tick follows the
-// unit's choices (catwalk::optionBaseByUnit) and that the walk gave no quantity (typeOption's
-// 2): as the unit now takes it.
-Quotation printCatalogue(Walk& w, ProgramSession& s, QDialog* form, const QString& name, const QVector<ShownArticle>& options,
-                         const char* key) {
-    Quotation q;
-    q.pdf = s.outDir() + u'/' + name + QStringLiteral(".pdf");
-    QVector<ShownArticle> again;
-    expectOptionsThenQuotation(w, QStringLiteral("quotation button"), Way::Button, q, again);
-    w.step(QStringLiteral("the quotation button"));
-    click(w, button(form, "BitBtnWithColor1"));
-    if (!again.isEmpty()) w.fail(QStringLiteral("the quotation button showed the options form again, filled anew"));
-    auto* grid = form->findChild<QTableWidget*>(QStringLiteral("StringGridDetail"));
-    QVector<ShownArticle> left = again.isEmpty() ? options : again;
-    for (ShownArticle& a : left)
-        if (a.quantity != 2)
-            if (const std::optional<bool> base = catwalk::optionBaseByUnit(QString::fromLatin1(key), a.code, form))
-                a.kind = *base ? ShownArticle::Kind::Base : ShownArticle::Kind::Apart;
-    q.shown.articles = shownPriceLines(grid) + left;
-    if (!q.shown.articles.isEmpty()) q.shown.designation = q.shown.articles.front().text;
-    auto* box = form->findChild<QAbstractButton*>(QStringLiteral("wwCheckBox1"));
-    auto* group = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup9"));
-    const bool coilChosen = (box && box->isChecked()) || (group && group->itemIndex() > 0);
-    if (auto* coil = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA")); coil && coilChosen)
-        q.shown.articles += shownPriceLines(coil);
-    return q;
-}
-
-// The quotation printed and read back against the screen, a copy kept with its lists (its path);
-// then back to the start form.
-QString printAndKeep(Walk& w, ProgramSession& s, QDialog* form, bool walked, const QVector<ShownArticle>& options,
-                     const char* key) {
-    const QString name = QString::fromLatin1(walked ? "walked" : "anew");
-    const Quotation q = printCatalogue(w, s, form, name, options, key);
-    expectDocumentShowsScreen(w, s.dm(), q);
-    const QString kept = keepWithLists(q.pdf, name);
-    w.step(QStringLiteral("back to the start form"));
-    click(w, button(form, "BitBtnWithColor3"));
-    return kept;
-}
-
-// The coil page brought to the front (by its box, or by the first external coil its group
-// allows) and sent back by its button.
-void coilSection(Walk& w, QDialog* form, catwalk::CoilPage how) {
-    if (how == catwalk::CoilPage::CheckBox) {
-        auto* box = form->findChild<QAbstractButton*>(QStringLiteral("wwCheckBox1"));
-        if (!box) return w.fail(QStringLiteral("the form has no external coil box"));
-        w.step(QStringLiteral("the external coil box ticked"));
-        tick(w, box);
-    } else {
-        auto* g = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroup9"));
-        if (!g) return w.fail(QStringLiteral("the form has no external coil group"));
-        int item = 1;
-        while (item < g->count() && !g->isItemEnabled(item)) ++item;
-        catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroup9"), item);
-    }
-    for (const char* n : {"BitBtnBA", "BitBtnWithColor4"})
-        if (auto* back = form->findChild<QAbstractButton*>(QString::fromLatin1(n)); inFront(back)) {
-            w.step(QStringLiteral("the coil page's button"));
-            click(w, back);
-            return;
-        }
-    w.fail(QStringLiteral("the coil page did not come to the front"));
-}
 
 // One road on a catalogue's configuration form. `walked`: the change comes after the options
 // were typed (another language twice, or the hand or heating from another item back to the
@@ -178,32 +101,6 @@ INSTANTIATE_TEST_SUITE_P(, CatalogueChange, ::testing::ValuesIn(catalogueCases()
 
 // ---------------------------------------------------------------------------------------------
 // A new size
-
-// The coil page's side items (left, right) and whether each is one the page offers.
-struct Sides {
-    int left = -1, right = -1;
-    bool offered = true;
-};
-Sides sidesOf(QWidget* form) {
-    Sides out;
-    auto* l = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroupBAL"));
-    auto* r = form->findChild<kv::ui::RadioGroup*>(QStringLiteral("wwRadioGroupBAR"));
-    if (!l || !r) return out;
-    out.left = l->itemIndex();
-    out.right = r->itemIndex();
-    out.offered = l->isItemEnabled(out.left) && r->isItemEnabled(out.right);
-    return out;
-}
-
-// The coil page's own button when it is in front.
-void coilPageBack(Walk& w, QWidget* form) {
-    for (const char* n : {"BitBtnBA", "BitBtnWithColor4"})
-        if (auto* back = form->findChild<QAbstractButton*>(QString::fromLatin1(n)); inFront(back)) {
-            w.step(QStringLiteral("the coil page's button"));
-            click(w, back);
-            return;
-        }
-}
 
 struct NewSizeCase {
     const char* name;
@@ -337,47 +234,245 @@ QString rightHandRoad(bool walked, QString& fanMaker) {
 
 // A unit restored on the right hand prints the fans its form holds, as the hand's click leaves
 // them: never the "KVG" fans the right hand rules out.
-TEST(RuledOut, RightHandRestoredKeepsNoFanItRulesOut) {
+// A road's fan maker and quotation against those of the road a program started anew takes
+// (`road(walked, fanMaker)`); the walked road must not end on the maker item `ruledOut`.
+void expectFansAsAnew(const std::function<QString(bool, QString&)>& road, QChar ruledOut) {
     QString anewFans, walkedFans;
-    const QString reference = rightHandRoad(false, anewFans);
-    const QString walked = rightHandRoad(true, walkedFans);
+    const QString reference = road(false, anewFans);
+    const QString walked = road(true, walkedFans);
     EXPECT_EQ(walkedFans.toStdString(), anewFans.toStdString());
-    EXPECT_FALSE(walkedFans.startsWith(u'1')) << walkedFans.toStdString();
+    EXPECT_FALSE(walkedFans.startsWith(ruledOut)) << walkedFans.toStdString();
     expectWalkedAsAnew(walked, reference);
 }
+
+TEST(RuledOut, RightHandRestoredKeepsNoFanItRulesOut) { expectFansAsAnew(rightHandRoad, u'1'); }
 
 // VENTRA KM VARD size 16. Walked: the Metu frame, the coil ticked (its sides open on None), its
 // page left, then Slip Clamps, which offer SC sides only. Reference: Slip Clamps, then the coil
 // ticked (its sides open on SC). Both printed.
-QString ductRoad(bool walked, Sides& sides) {
-    return catalogueRoadIn("VENTRAKMVARD", walked, [&](Walk& w, ProgramSession& s) {
+// The duct connection `first`, the coil ticked, then `last` (walked); or `last` at once, then
+// the coil ticked (reference); printed on `size` of the catalogue `key`.
+struct DuctCase {
+    const char* name;
+    const char* key;
+    QString size;
+    int first, last;
+};
+void PrintTo(const DuctCase& c, std::ostream* os) { *os << c.name; }
+
+QString ductRoad(const DuctCase& c, bool walked, Sides& sides) {
+    return catalogueRoadIn(c.key, walked, [&](Walk& w, ProgramSession& s) {
         QString kept;
-        catwalk::openSizeFromChart(w, s.mainForm(), QStringLiteral("16"), [&](QDialog* form) {
-            catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupDUCT"), walked ? 2 : 1);
+        catwalk::openSizeFromChart(w, s.mainForm(), c.size, [&](QDialog* form) {
+            catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupDUCT"), walked ? c.first : c.last);
             w.step(QStringLiteral("the external coil box ticked"));
             tick(w, button(form, "wwCheckBox1"));
             coilPageBack(w, form);
-            if (walked) catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupDUCT"), 1);
+            if (walked) catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupDUCT"), c.last);
             sides = sidesOf(form);
             const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
-            kept = printAndKeep(w, s, form, walked, options, "VENTRAKMVARD");
+            kept = printAndKeep(w, s, form, walked, options, c.key);
         });
         return kept;
     });
 }
 
+const DuctCase kKmVardMetuToSlipClamps{"VentraKmVard16MetuToSlipClamps", "VENTRAKMVARD", QStringLiteral("16"), 2, 1};
+
 // Another duct connection leaves no coil section side it does not offer chosen: the side
 // becomes the one the coil page opens on for that duct, on the form and in the quotation.
-TEST(RuledOut, DuctChangeKeepsNoCoilSideItRulesOut) {
+// A road's coil page sides and quotation against those of the road a program started anew takes
+// (`road(walked, sides)`): the sides offered and the same; with `pages` the pages as pictures too.
+void expectSidesAsAnew(const std::function<QString(bool, Sides&)>& road, bool pages) {
     Sides anew, walkedSides;
-    const QString reference = ductRoad(false, anew);
-    const QString walked = ductRoad(true, walkedSides);
+    const QString reference = road(false, anew);
+    const QString walked = road(true, walkedSides);
     EXPECT_TRUE(walkedSides.offered) << "the coil page holds the sides " << walkedSides.left << "/" << walkedSides.right
-                                     << ", which the duct connection does not offer";
+                                     << ", which the form does not offer";
     EXPECT_EQ(walkedSides.left, anew.left);
     EXPECT_EQ(walkedSides.right, anew.right);
-    expectWalkedAsAnew(walked, reference);
+    expectWalkedAsAnew(walked, reference, pages);
 }
+
+void expectDuctAsAnew(const DuctCase& c) {
+    expectSidesAsAnew([&c](bool walked, Sides& sides) { return ductRoad(c, walked, sides); }, false);
+}
+
+TEST(RuledOut, DuctChangeKeepsNoCoilSideItRulesOut) { expectDuctAsAnew(kKmVardMetuToSlipClamps); }
+
+class DuctAfterSides : public ::testing::TestWithParam<DuctCase> {};
+
+// The same on the side-connection forms: slip clamps' SC sides, then the standard duct, which
+// offers none of them; the section drawn and priced as a program started anew on it has it.
+TEST_P(DuctAfterSides, KeepsNoCoilSideItRulesOutAndPricesTheSectionAnew) { expectDuctAsAnew(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, DuctAfterSides,
+                         ::testing::Values(DuctCase{"VentraKm16SlipClampsToStandard", "VENTRAKM", QStringLiteral("16"), 1, 0},
+                                           DuctCase{"VentraZdv12SlipClampsToStandard", "VENTRAZDV", QStringLiteral("12"), 1, 0},
+                                           DuctCase{"VentraDvVard12SlipClampsToStandard", "VENTRADVVARD", QStringLiteral("12"), 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// The hand after the coil section's sides
+
+struct HandCase {
+    const char* name;
+    const char* key;
+    QString first, second; // the size the sides are chosen on; the size after "New selection" (empty: none)
+    int hand;              // the hand the sides are chosen on; the other one is chosen last
+    int left, right;       // the coil page's sides chosen on it
+};
+void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
+
+// Walked: the first size on `hand`, the coil ticked and its sides chosen on its page, the page
+// left; after "New selection" the second size (its form restores them); then the other hand,
+// without opening the coil page. Reference: the final size in a new program on the other hand,
+// the coil ticked, the sides chosen mirrored (the left one on the right). Both printed.
+QString handRoad(const HandCase& c, bool walked, Sides& sides) {
+    return catalogueRoadIn(c.key, walked, [&](Walk& w, ProgramSession& s) {
+        QString kept;
+        const QString last = c.second.isEmpty() ? c.first : c.second;
+        auto configure = [&](QDialog* form, int hand, int left, int right) {
+            catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupRL"), hand);
+            w.step(QStringLiteral("the external coil box ticked"));
+            tick(w, button(form, "wwCheckBox1"));
+            catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupBAL"), left);
+            catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupBAR"), right);
+            coilPageBack(w, form);
+        };
+        auto print = [&](QDialog* form) {
+            sides = sidesOf(form);
+            const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
+            kept = printAndKeep(w, s, form, walked, options, c.key);
+        };
+        if (!walked) {
+            catwalk::openSizeFromChart(w, s.mainForm(), last, [&](QDialog* form) {
+                configure(form, 1 - c.hand, c.right, c.left);
+                print(form);
+            });
+            return kept;
+        }
+        catwalk::openSizeFromChart(w, s.mainForm(), c.first, [&](QDialog* form) {
+            configure(form, c.hand, c.left, c.right);
+            if (c.second.isEmpty()) {
+                catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupRL"), 1 - c.hand);
+                print(form);
+                return;
+            }
+            w.step(QStringLiteral("New selection"));
+            click(w, button(form, "BitBtnWithColor3"));
+        });
+        if (!c.second.isEmpty())
+            catwalk::openSizeFromChart(w, s.mainForm(), c.second, [&](QDialog* form) {
+                coilPageBack(w, form);
+                catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupRL"), 1 - c.hand);
+                print(form);
+            });
+        return kept;
+    });
+}
+
+class HandAfterSides : public ::testing::TestWithParam<HandCase> {};
+
+// The other hand mirrors the coil section's sides and the unit, the section drawn and priced
+// again: its page holds the sides a program started anew on that hand holds, and the quotation
+// (its text, both lists and its pages as pictures) is that program's.
+TEST_P(HandAfterSides, MirrorsTheSectionAsAProgramStartedAnew) {
+    const HandCase& c = GetParam();
+    expectSidesAsAnew([&c](bool walked, Sides& sides) { return handRoad(c, walked, sides); }, true);
+}
+
+// Section sides: 0 None, 3 SC, 5 the end cap ECAc (offered on the hand's own side only).
+INSTANTIATE_TEST_SUITE_P(, HandAfterSides,
+                         ::testing::Values(
+                             HandCase{"VentraKm16To20RightToLeft", "VENTRAKM", QStringLiteral("16"), QStringLiteral("20"), 0, 5, 3},
+                             HandCase{"VentraKm16LeftToRight", "VENTRAKM", QStringLiteral("16"), QString(), 1, 3, 5},
+                             HandCase{"VentraZdv12RightToLeft", "VENTRAZDV", QStringLiteral("12"), QString(), 0, 5, 3},
+                             HandCase{"VentraDvVard12RightToLeft", "VENTRADVVARD", QStringLiteral("12"), QString(), 0, 0, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// The coil section's pictures after "New selection"
+
+// VENTRA HS. Walked: size 11, the external coil for cooling, its sides SC on the left and MS30
+// on the right, its page closed; "New selection", size 04 (its form restores the coil without
+// showing its page). Reference: size 04 in a new program, the external coil for cooling, its
+// page closed on the sides it opens with. Both printed.
+QString coilPicturesRoad(bool walked, const QStringList& sizes) {
+    return catalogueRoadIn("VENTRAHS", walked, [&](Walk& w, ProgramSession& s) {
+        QString kept;
+        const QStringList road = walked ? sizes : QStringList{sizes.back()};
+        for (qsizetype i = 0; i < road.size(); ++i)
+            catwalk::openSizeFromChart(w, s.mainForm(), road[i], [&](QDialog* form) {
+                coilPageBack(w, form);
+                if (i == 0) {
+                    catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroup9"), 2);
+                    if (walked) {
+                        catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupBAL"), 3);
+                        catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupBAR"), 2);
+                    }
+                    coilPageBack(w, form);
+                }
+                if (i + 1 < road.size()) {
+                    w.step(QStringLiteral("New selection"));
+                    click(w, button(form, "BitBtnWithColor3"));
+                    return;
+                }
+                const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
+                kept = printAndKeep(w, s, form, walked, options, "VENTRAHS");
+            });
+        return kept;
+    });
+}
+
+// The sizes opened in turn, each left by "New selection" but the last.
+struct SizesRoad {
+    QStringList sizes;
+};
+void PrintTo(const SizesRoad& r, std::ostream* os) { *os << r.sizes.join(QStringLiteral(" → ")).toStdString(); }
+
+class CoilPicturesAfterNewSelection : public ::testing::TestWithParam<SizesRoad> {};
+
+// The quotation's coil section page draws the coil between its sides at the new size's
+// geometry, as a program started anew on that size does: its pages as pictures equal.
+TEST_P(CoilPicturesAfterNewSelection, AreThoseOfAProgramStartedAnew) {
+    const QString reference = coilPicturesRoad(false, GetParam().sizes);
+    const QString walked = coilPicturesRoad(true, GetParam().sizes);
+    expectWalkedAsAnew(walked, reference, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CoilPicturesAfterNewSelection,
+                         ::testing::Values(SizesRoad{{QStringLiteral("11"), QStringLiteral("04")}},
+                                           SizesRoad{{QStringLiteral("11"), QStringLiteral("04"), QStringLiteral("11")}}),
+                         [](const auto& info) { return info.param.sizes.join(QStringLiteral("To")).toStdString(); });
+
+// ---------------------------------------------------------------------------------------------
+// The fan maker after the hand
+
+// LUMERA DV MODA at the start's airflow of 1000 m³/h, size 05 vertical, whose first fans ("ZA")
+// do not reach it. Walked: the left hand, the right one, the left one again. Reference: the
+// left hand at once. Both printed.
+QString leftAgainRoad(bool walked, QString& fanMaker) {
+    return catalogueRoadIn("LUMERADVMODA", walked, [&](Walk& w, ProgramSession& s) {
+        QString kept;
+        catwalk::openSizeFromChart(w, s.mainForm(), QStringLiteral("05"), [&](QDialog* form) {
+            catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupHV"), 1);
+            catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupRL"), 1);
+            if (walked) {
+                catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupRL"), 0);
+                catwalk::chooseItem(w, form, QStringLiteral("wwRadioGroupRL"), 1);
+            }
+            fanMaker = fanMakerOf(form);
+            const QVector<ShownArticle> options = typeOption(w, form, QStringLiteral("2"));
+            kept = printAndKeep(w, s, form, walked, options, "LUMERADVMODA");
+        });
+        return kept;
+    });
+}
+
+// Back on the left hand the unit takes the fans a program started anew on it takes ("KVG"):
+// never the "ZA" fans the airflow rules out.
+TEST(RuledOut, LeftHandAgainTakesTheFansOfAProgramStartedAnew) { expectFansAsAnew(leftAgainRoad, u'0'); }
 
 // ---------------------------------------------------------------------------------------------
 // The pictures after another language

@@ -9,6 +9,7 @@
 #include <KvUi.h>
 #include <LayoutRules.h>
 #include <ScreenVsDocument.h>
+#include <CsvBlanks.h>
 #include <OptionsForm.h>
 #include <QuotationFormBase.h>
 #include <CatalogueCheck.h>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -100,11 +102,13 @@ void onQuotationForm(Walk& w, QDialog* form, const std::function<void(kv::quotat
 
 // The quotation written as PDF through the save dialog, every certificate box it shows ticked
 // when `certificates`; the PDF's text.
-QString quotationPdf(Walk& w, ProgramSession& s, QDialog* form, const QString& name, bool certificates = false) {
+QString quotationPdf(Walk& w, ProgramSession& s, QDialog* form, const QString& name, bool certificates = false,
+                     bool csv = false) {
     const QString pdf = s.outDir() + u'/' + name;
     onQuotationForm(w, form, [&](kv::quotation::QuotationFormBase* q) {
         if (auto* plain = dynamic_cast<kv::quotation::TFrm_Offert_a*>(q)) typeInto(w, plain->Edit1, QStringLiteral("Customer"));
         tick(w, q->wwRadioGroup1->button(0));
+        if (auto* box = q->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV")); csv && box && !box->isChecked()) tick(w, box);
         if (certificates)
             for (QCheckBox* b : {q->wwCheckBoxPEB, q->wwCheckBoxLOT6})
                 if (b->isVisible() && b->isEnabled() && !b->isChecked()) tick(w, b);
@@ -230,6 +234,169 @@ TEST(CatalogueMends, VentraKmVardEveryPriceLineOfAHeatedUnitHasItsDesignation) {
             const QRegularExpression printedLine(QStringLiteral("891330\\s+Commissioning report"));
             EXPECT_TRUE(printedLine.match(text).hasMatch()) << text.toStdString();
         }
+    }
+}
+
+// The article lists beside a catalogue quotation: VENTRA KM VARD's size 13 and VENTRA DV VARD
+// as its form opens. Each line's designation is one text,
+// trimmed (the lists' blank rule), and the unit's line names the unit as its price line does
+// on the form.
+TEST(CatalogueMends, TheArticleListsHoldEachDesignationTrimmed) {
+    struct Case {
+        const char* key;
+        const char* size; // nullptr: the program's own
+    };
+    for (const Case& c : {Case{"VENTRAKMVARD", "13"}, Case{"VENTRADVVARD", nullptr}}) {
+        SCOPED_TRACE(c.key);
+        const CatalogueProgram& p = catalogueProgram(c.key);
+        ProgramSession s(QString::fromLatin1(p.key), p.profile());
+        ASSERT_NE(s.mainForm(), nullptr);
+        QString unitCode, unitLine;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            catwalk::openSizeFromChart(w, s.mainForm(), c.size ? QString::fromLatin1(c.size) : p.size, [&](QDialog* f) {
+                // The unit's price line: the grid's first article.
+                const QStringList lines = gridCells(child<kv::ui::StringGrid>(w, f, "StringGridDetail"));
+                if (lines.isEmpty()) return w.fail(QStringLiteral("no price line"));
+                unitCode = lines[0].section(u'|', 0, 0).trimmed();
+                unitLine = lines[0].section(u'|', 1, 1).trimmed();
+                quotationPdf(w, s, f, QStringLiteral("lists.pdf"), false, true);
+                w.step("Back");
+                click(w, child(w, f, "BitBtnWithColor3"));
+            });
+        });
+        ASSERT_TRUE(r.ok()) << r.report();
+        const PrintedDocument doc = readDocument(s.outDir() + QStringLiteral("/lists.pdf"));
+        ASSERT_TRUE(doc.hasCsv);
+        ASSERT_FALSE(doc.baseCsv.isEmpty());
+        const QStringList found = csvBlankFindings(QStringLiteral("_IdBase.csv"), doc.baseCsv) +
+                                  csvBlankFindings(QStringLiteral("_IdOption.csv"), doc.optionCsv);
+        EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+        const QStringList unit = doc.baseCsv.filter(QRegularExpression(u'^' + QRegularExpression::escape(unitCode) + u';'));
+        ASSERT_FALSE(unit.isEmpty()) << unitCode.toStdString() << "\n" << doc.baseCsv.join(u'\n').toStdString();
+        EXPECT_EQ(unit[0].section(u';', 2, 2), unitLine);
+    }
+}
+
+// The picture a label shows, at the label's own size (the form scales its drawing to it).
+QImage shownPicture(QLabel* l) {
+    if (!l || l->pixmap().isNull()) return {};
+    QImage im = l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    return im.size() == l->size() ? im : im.scaled(l->size());
+}
+
+// The box of the pixels where two pictures of one size differ (empty when none does).
+QRect differingBox(const QImage& a, const QImage& b) {
+    QRect box;
+    if (a.size() != b.size()) return QRect(QPoint(0, 0), a.size());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// VENTRA DV VARD 08 with its electric 3x400 V frost protection and electric post-heating: the
+// pointer on the drawn pre-heater (the upper, outdoor-air half) lights the pre-heater where it
+// is drawn and names it in the hint; the pointer on the lower half's exchanger lights the
+// exchanger around the pointer. What lights up is all within a few pixels of the part pointed
+// at, no band elsewhere and no caption.
+TEST(CatalogueMends, VentraDvVardLightsTheZoneUnderThePointer) {
+    const CatalogueProgram& p = catalogueProgram("VENTRADVVARD");
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    QRect preHeater;
+    QPoint onPre, onExchanger;
+    QRect litOnPre, litOnExchanger;
+    QString hintOnPre;
+    const auto r = runInApplicationLoop([&](Walk& w) {
+        catwalk::openSizeFromChart(w, s.mainForm(), QStringLiteral("08"), [&](QDialog* f) {
+            catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroup1"), 1); // frost protection electric 3x400 V
+            catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroup8"), 3); // post-heating electric 3x400 V
+            auto* img = child<QLabel>(w, f, "Image0");
+            if (!img) return;
+            // The pointer away from the drawing first: the plain drawing.
+            hover(w, f, QPoint(5, 5));
+            QTest::qWait(30);
+            const QImage plain = shownPicture(img);
+            if (plain.isNull()) return w.fail(QStringLiteral("no drawing shown"));
+            // The drawn pre-heater: the heaters' orange in the upper half, above the
+            // post-heater at the supply outlet beside the middle.
+            for (int y = 0; y < plain.height() * 45 / 100; ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    const QColor c = plain.pixelColor(x, y);
+                    if (std::abs(c.red() - 0xf0) < 12 && std::abs(c.green() - 0xad) < 12 && std::abs(c.blue() - 0x4e) < 12)
+                        preHeater |= QRect(x, y, 1, 1);
+                }
+            if (preHeater.isEmpty()) return w.fail(QStringLiteral("no pre-heater drawn in the upper half"));
+            onPre = preHeater.center();
+            w.step(QStringLiteral("the pointer on the pre-heater"));
+            hover(w, img, onPre);
+            QTest::qWait(200);
+            litOnPre = differingBox(shownPicture(img), plain);
+            hintOnPre = img->toolTip();
+            hover(w, f, QPoint(5, 5));
+            QTest::qWait(30);
+            // The exchanger in the lower half, in the middle of the unit.
+            onExchanger = QPoint(plain.width() / 2, plain.height() * 5 / 8);
+            w.step(QStringLiteral("the pointer on the lower half's exchanger"));
+            hover(w, img, onExchanger);
+            QTest::qWait(200);
+            litOnExchanger = differingBox(shownPicture(img), plain);
+            w.step("Back");
+            click(w, child(w, f, "BitBtnWithColor3"));
+        });
+    });
+    ASSERT_TRUE(r.ok()) << r.report();
+    auto str = [](const QRect& b) { return QStringLiteral("%1,%2 %3x%4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height()).toStdString(); };
+    EXPECT_TRUE(hintOnPre.contains(s.dm().Text(QStringLiteral("txt0334")))) << hintOnPre.toStdString();
+    ASSERT_FALSE(litOnPre.isEmpty()) << "nothing lights up on the pre-heater";
+    EXPECT_TRUE(litOnPre.contains(onPre)) << "lit " << str(litOnPre) << ", pointer on the pre-heater " << str(preHeater);
+    EXPECT_TRUE(preHeater.adjusted(-6, -6, 6, 6).contains(litOnPre)) << "lit " << str(litOnPre) << ", pre-heater " << str(preHeater);
+    ASSERT_FALSE(litOnExchanger.isEmpty()) << "nothing lights up on the exchanger";
+    EXPECT_TRUE(litOnExchanger.contains(onExchanger)) << "lit " << str(litOnExchanger);
+}
+
+// VENTRA HS: the caption under the unit drawing is drawn whole, within the drawing, at every
+// drawing group the chart shows in German (the longest captions) and on the left hand in French: with the
+// pre-heater and the electric post-heater no caption line reaches the drawing's edges.
+TEST(CatalogueMends, VentraHsDrawingCaptionStaysWithinTheDrawing) {
+    const CatalogueProgram& p = catalogueProgram("VENTRAHS");
+    struct Case {
+        int language;
+        const char* size;
+        int hand;
+    };
+    for (const Case c : {Case{4, "02", 0}, Case{4, "06", 0}, Case{4, "10", 0}, Case{2, "10", 1}}) {
+        SCOPED_TRACE(QStringLiteral("language %1, size %2, hand %3").arg(c.language).arg(QLatin1String(c.size)).arg(c.hand).toStdString());
+        ProgramSession s(QString::fromLatin1(p.key), p.profile(), [&] {
+            kv::SettingsStore store;
+            store.writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), c.language);
+        });
+        ASSERT_NE(s.mainForm(), nullptr);
+        QImage shown;
+        const auto r = runInApplicationLoop([&](Walk& w) {
+            catwalk::openSizeFromChart(w, s.mainForm(), QString::fromLatin1(c.size), [&](QDialog* f) {
+                if (itemOf(f, "wwRadioGroupRL") != c.hand) catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroupRL"), c.hand);
+                catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroup1"), 1); // electric pre-heater
+                catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroup8"), 3); // electric post-heater
+                hover(w, f, QPoint(5, 5));
+                QTest::qWait(30);
+                shown = shownPicture(child<QLabel>(w, f, "Image0"));
+                w.step("Back");
+                click(w, child(w, f, "BitBtnWithColor3"));
+            });
+        });
+        ASSERT_TRUE(r.ok()) << r.report();
+        ASSERT_FALSE(shown.isNull());
+        // The caption's band: below the unit's casing, the drawing's bottom tenth.
+        int ink = 0, atEdges = 0;
+        for (int y = shown.height() * 9 / 10; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) < 128 && qAlpha(shown.pixel(x, y)) > 128) {
+                    ++ink;
+                    if (x < 3 || x >= shown.width() - 3) ++atEdges;
+                }
+        EXPECT_GT(ink, 50) << "no caption under the drawing";
+        EXPECT_EQ(atEdges, 0) << "the caption runs into the drawing's edges";
     }
 }
 
@@ -601,30 +768,20 @@ TEST(CatalogueMends, OptionQuantityTypedAfterARefusedOneIsTaken) {
     }
 }
 
-// VENTRA ZDV without an external coil section: the three-way valve kit for the coil goes with
-// the unit only beside its hot-water post-heater. With an electric post-heater or none the
-// options form offers it apart (its base box empty) and the quotation neither lists it among
-// the basic accessories nor counts it in the gross price: the grid's total and the base rows
-// ticked. The post-heating changed after the options were shown, the kit follows.
-TEST(CatalogueMends, VentraZdvValveKitGoesWithTheUnitOnlyBesideAWaterCoil) {
-    const CatalogueProgram& p = catalogueProgram("VENTRAZDV");
-    struct Case {
-        int postHeating; // wwRadioGroup8: none, hot water, electric 3x400 V
-        bool kitWithUnit;
-    };
-    const std::array<Case, 4> cases{Case{2, false}, Case{1, true}, Case{0, false}, Case{2, false}};
-    ProgramSession s(QString::fromLatin1(p.key), p.profile());
-    ASSERT_NE(s.mainForm(), nullptr);
-    int round = 0;
+// Post-heating rounds on one unit of the program's chart size, without its external coil
+// section: each round's post-heating item chosen, the options form read and left by its button,
+// then `round` (its number, the form, the options shown); back to the start form at the end.
+static void postHeatingRounds(ProgramSession& s, const CatalogueProgram& p, const std::vector<int>& items,
+                              const std::function<void(Walk&, QDialog*, int, const QVector<ShownArticle>&)>& round) {
+    int done = 0;
     const auto r = runInApplicationLoop([&](Walk& w) {
         catwalk::openSizeFromChart(w, s.mainForm(), p.size, [&](QDialog* f) {
             auto* coil = child<QAbstractButton>(w, f, "wwCheckBox1");
             if (coil && coil->isChecked()) w.fail(QStringLiteral("the external coil section is chosen"));
-            for (const Case& c : cases) {
-                ++round;
-                w.step(QStringLiteral("round %1: post-heating item %2").arg(round).arg(c.postHeating));
-                catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroup8"), c.postHeating);
-                const catwalk::ShownPrices grid = catwalk::shownPrices(w, f);
+            for (const int item : items) {
+                ++done;
+                w.step(QStringLiteral("round %1: post-heating item %2").arg(done).arg(item));
+                catwalk::chooseItem(w, f, QStringLiteral("wwRadioGroup8"), item);
                 QVector<ShownArticle> options;
                 whenModal<kv::TFrm_Options>(w, QStringLiteral("the options form"), [&](kv::TFrm_Options* o) {
                     options = shownOptions(o->wwDBGrid1);
@@ -632,48 +789,93 @@ TEST(CatalogueMends, VentraZdvValveKitGoesWithTheUnitOnlyBesideAWaterCoil) {
                 });
                 w.step(QStringLiteral("the options button"));
                 click(w, child(w, f, "BitBtnWithColor2"));
-                double base = 0;
-                bool listed = false, kitBase = false;
-                for (const ShownArticle& a : options) {
-                    const double price = amount(a.price); // NaN: on request
-                    if (a.kind == ShownArticle::Kind::Base && !std::isnan(price)) base += a.quantity * price;
-                    if (a.code != QLatin1String("370005")) continue;
-                    listed = true;
-                    kitBase = a.kind == ShownArticle::Kind::Base;
-                }
-                if (!listed) w.fail(QStringLiteral("the options form does not list the valve kit 370005"));
-                if (kitBase != c.kitWithUnit)
-                    w.fail(QStringLiteral("round %1: the valve kit is %2 on the options form")
-                               .arg(round)
-                               .arg(kitBase ? QStringLiteral("ticked as base supply") : QStringLiteral("offered apart")));
-                const QString text = quotationPdf(w, s, f, QStringLiteral("kit%1.pdf").arg(round));
-                const qsizetype from = text.indexOf(QStringLiteral("Basic accessories"));
-                const qsizetype to = text.indexOf(QStringLiteral("Gross price :"), from);
-                if (from < 0 || to < 0) {
-                    w.fail(QStringLiteral("round %1: the quotation has no basic accessories or gross price").arg(round));
-                    continue;
-                }
-                const bool printedBase = text.mid(from, to - from).contains(QStringLiteral("370005"));
-                if (printedBase != c.kitWithUnit)
-                    w.fail(QStringLiteral("round %1: the quotation %2 the valve kit among the basic accessories")
-                               .arg(round)
-                               .arg(printedBase ? QStringLiteral("lists") : QStringLiteral("does not list")));
-                const QRegularExpressionMatch gross =
-                    QRegularExpression(QStringLiteral("Gross price :\\s+([0-9.,]+) EUR")).match(text, to);
-                const double printed = gross.hasMatch() ? amount(gross.captured(1)) : -1;
-                if (std::abs(printed - (grid.value + base)) > 0.005)
-                    w.fail(QStringLiteral("round %1: gross price %2, the grid's total %3 and the base rows %4")
-                               .arg(round)
-                               .arg(printed)
-                               .arg(grid.value)
-                               .arg(base));
+                round(w, f, done, options);
             }
             w.step("Back");
             click(w, child(w, f, "BitBtnWithColor3"));
         });
     });
     EXPECT_TRUE(r.ok()) << r.report();
-    EXPECT_EQ(round, int(cases.size()));
+    EXPECT_EQ(done, int(items.size()));
+}
+
+// VENTRA ZDV without an external coil section: the three-way valve kit for the coil goes with
+// the unit only beside its hot-water post-heater. With an electric post-heater or none the
+// options form offers it apart (its base box empty) and the quotation neither lists it among
+// the basic accessories nor counts it in the gross price: the grid's total and the base rows
+// ticked. The post-heating changed after the options were shown, the kit follows.
+TEST(CatalogueMends, VentraZdvValveKitGoesWithTheUnitOnlyBesideAWaterCoil) {
+    const CatalogueProgram& p = catalogueProgram("VENTRAZDV");
+    // wwRadioGroup8: none, hot water, electric 3x400 V; the kit goes with the unit with hot water.
+    const std::vector<int> items{2, 1, 0, 2};
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    postHeatingRounds(s, p, items, [&](Walk& w, QDialog* f, int round, const QVector<ShownArticle>& options) {
+        const bool kitWithUnit = items[size_t(round - 1)] == 1;
+        const catwalk::ShownPrices grid = catwalk::shownPrices(w, f);
+        double base = 0;
+        bool listed = false, kitBase = false;
+        for (const ShownArticle& a : options) {
+            const double price = amount(a.price); // NaN: on request
+            if (a.kind == ShownArticle::Kind::Base && !std::isnan(price)) base += a.quantity * price;
+            if (a.code != QLatin1String("370005")) continue;
+            listed = true;
+            kitBase = a.kind == ShownArticle::Kind::Base;
+        }
+        if (!listed) w.fail(QStringLiteral("the options form does not list the valve kit 370005"));
+        if (kitBase != kitWithUnit)
+            w.fail(QStringLiteral("round %1: the valve kit is %2 on the options form")
+                       .arg(round)
+                       .arg(kitBase ? QStringLiteral("ticked as base supply") : QStringLiteral("offered apart")));
+        const QString text = quotationPdf(w, s, f, QStringLiteral("kit%1.pdf").arg(round));
+        const qsizetype from = text.indexOf(QStringLiteral("Basic accessories"));
+        const qsizetype to = text.indexOf(QStringLiteral("Gross price :"), from);
+        if (from < 0 || to < 0)
+            return w.fail(QStringLiteral("round %1: the quotation has no basic accessories or gross price").arg(round));
+        const bool printedBase = text.mid(from, to - from).contains(QStringLiteral("370005"));
+        if (printedBase != kitWithUnit)
+            w.fail(QStringLiteral("round %1: the quotation %2 the valve kit among the basic accessories")
+                       .arg(round)
+                       .arg(printedBase ? QStringLiteral("lists") : QStringLiteral("does not list")));
+        const QRegularExpressionMatch gross = QRegularExpression(QStringLiteral("Gross price :\\s+([0-9.,]+) EUR")).match(text, to);
+        const double printed = gross.hasMatch() ? amount(gross.captured(1)) : -1;
+        if (std::abs(printed - (grid.value + base)) > 0.005)
+            w.fail(QStringLiteral("round %1: gross price %2, the grid's total %3 and the base rows %4")
+                       .arg(round)
+                       .arg(printed)
+                       .arg(grid.value)
+                       .arg(base));
+    });
+}
+
+// VENTRA DV VARD offers the coil's three-way valve kit 370005 only beside a water coil: with an
+// electric post-heater or none, the options form does not list it and the quotation prints it
+// nowhere; with a hot-water post-heater it is listed at quantity 1 and printed. Round after round
+// on one unit, so a list filled for the unit before cannot carry it over.
+TEST(CatalogueMends, VentraDvVardValveKitIsOfferedOnlyBesideAWaterCoil) {
+    const CatalogueProgram& p = catalogueProgram("VENTRADVVARD");
+    // wwRadioGroup8: none, hot water (3r), hot water (4r), electric 400 V, electric 230 V.
+    const std::vector<int> items{3, 1, 0, 3};
+    ProgramSession s(QString::fromLatin1(p.key), p.profile());
+    ASSERT_NE(s.mainForm(), nullptr);
+    postHeatingRounds(s, p, items, [&](Walk& w, QDialog* f, int round, const QVector<ShownArticle>& options) {
+        const int item = items[size_t(round - 1)];
+        const bool offered = item == 1 || item == 2;
+        if (options.isEmpty()) w.fail(QStringLiteral("round %1: the options form lists nothing").arg(round));
+        const auto kit = std::find_if(options.begin(), options.end(), [](const ShownArticle& a) { return a.code == QLatin1String("370005"); });
+        if ((kit != options.end()) != offered)
+            w.fail(QStringLiteral("round %1: the options form %2 the valve kit 370005")
+                       .arg(round)
+                       .arg(offered ? QStringLiteral("does not list") : QStringLiteral("lists")));
+        if (offered && kit != options.end() && kit->quantity != 1)
+            w.fail(QStringLiteral("round %1: the valve kit is listed at quantity %2").arg(round).arg(kit->quantity));
+        const QString text = quotationPdf(w, s, f, QStringLiteral("dvkit%1.pdf").arg(round));
+        if (text.isEmpty()) w.fail(QStringLiteral("round %1: no quotation was read back").arg(round));
+        else if (text.contains(QStringLiteral("DVV-V3V")) != offered)
+            w.fail(QStringLiteral("round %1: the quotation %2 the valve kit")
+                       .arg(round)
+                       .arg(offered ? QStringLiteral("does not print") : QStringLiteral("prints")));
+    });
 }
 
 // VENTRA DV VARD's price grid, narrower than the other ranges' beside the insulation class:

@@ -1,5 +1,6 @@
 // The modular unit composer (ORN, VENTRA ORN) on the assembled run tree, by real input: a new
 // unit starts empty, whether the unit was cleared or the composer closed.
+#include <ComposerRoad.h>
 #include <ComposerWalk.h>
 #include <DutyWalk.h>
 #include <FormsWalk.h>
@@ -9,6 +10,7 @@
 #include <ComposerStart.h>
 #include <ModelChart.h>
 #include <OrnProfile.h>
+#include <Src_HRzBA_batteries.h>
 #include <Src_Main.h>
 #include <VentraOrnProfile.h>
 #include <menu/Src_Menu.h>
@@ -38,43 +40,6 @@ using namespace kvsuite;
 using namespace kvsuite::cfg;
 
 namespace {
-
-struct Composer {
-    const char* key;
-    kv::ProgramProfile (*profile)();
-    const char* size;    // the size opened
-    const char* module;  // the module group added
-    bool special;        // the special execution is offered
-};
-
-// The composer of `size`: the airflow typed and the size's button clicked where the start
-// form has them, else the size's bar on the chart. `act` runs on the composer (a failure when
-// it does not open).
-void openComposer(Walk& w, kv::ComposerStartPart* part, const Composer& c, const std::function<void(kv::TFrm_Main*)>& act) {
-    auto opened = std::make_shared<bool>(false);
-    whenModal<kv::TFrm_Main>(w, QStringLiteral("the composer"), [act, opened](kv::TFrm_Main* f) {
-        *opened = true;
-        act(f);
-    });
-    struct Check {
-        Walk& w;
-        std::shared_ptr<bool> opened;
-        ~Check() {
-            if (!*opened) w.fail(QStringLiteral("the composer did not open"));
-        }
-    } check{w, opened};
-    if (part->Edit1 && part->Edit1->isVisible()) {
-        w.step(QStringLiteral("the supply airflow typed on the start form"));
-        typeInto(w, part->Edit1, QStringLiteral("3000"));
-        w.step(QStringLiteral("size %1 clicked").arg(QString::fromLatin1(c.size)));
-        click(w, part->button(QStringLiteral("SpeedButton") + QString::fromLatin1(c.size)));
-        return;
-    }
-    w.step(QStringLiteral("size %1 clicked on the model chart").arg(QString::fromLatin1(c.size)));
-    kv::ModelChart* chart = part->PanelModel;
-    if (!chart || !waitUntil(w, [chart] { return !chart->unrolling(); }, QStringLiteral("the chart's unrolling"), 10000)) return;
-    click(w, chart->panel(QStringLiteral("PanelM%1tC").arg(QString::fromLatin1(c.size))));
-}
 
 QStringList lines(kv::TFrm_Main* f) {
     QStringList out;
@@ -448,6 +413,47 @@ TEST(ComposerMends, VentraOrnSpecialPriceTakesTheEurosCentsInAWholeCurrency) {
     const double coeff = kv::strToFloat(s.dm().settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("coeff")));
     const double markup = kv::strToFloat(s.dm().settings().readString(QStringLiteral("Commun\\User"), QStringLiteral("MarkupKalvorGroup"), QStringLiteral("1")));
     EXPECT_EQ(linePrice, QString::number(qRound64(1234.5 * taux * coeff * markup)));
+}
+
+// VENTRA ORN: the special execution's line is one text in the composer's grid, the quotation's
+// price detail and its article list, its description trimmed of the blanks typed around it.
+TEST(ComposerMends, VentraOrnSpecialExecutionLineIsOneTextOnScreenInThePdfAndTheList) {
+    ProgramSession s(QStringLiteral("VENTRAORN"), ventraorn::ventraOrnProfile());
+    UnitOffer offer;
+    offer.pdf = s.outDir() + QStringLiteral("/special.pdf");
+    QString shown;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu*, kv::ComposerStartPart* part) {
+        openComposer(w, part, kVentraOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType1", QStringLiteral("450001"));
+            forms::onForm(w, "the special execution described", "Frm_Special", [&](QWidget* sp) {
+                typeInto(w, forms::child<QLineEdit>(w, sp, "Edit1"), QStringLiteral("  Special paint "));
+                typeInto(w, forms::child<QLineEdit>(w, sp, "Edit2"), QStringLiteral("100"));
+                click(w, forms::child(w, sp, "BitBtn1"));
+            });
+            w.step(QStringLiteral("the special execution ticked"));
+            tick(w, f->wwCheckBox4);
+            for (int row = 0; row < f->StringGrid1->rowCount(); ++row)
+                if (cellText(f->StringGrid1, row, 1).contains(QStringLiteral("Special paint"))) shown = cellText(f->StringGrid1, row, 1);
+            printToPdf(w, f, offer);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown, shown.simplified()) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("/Special paint"))) << shown.toStdString();
+    // The PDF's lines that name the unit with the line (the price detail; the module pages list
+    // codes with labels), their runs of blanks as one (the layout's columns).
+    QStringList printed;
+    for (const QString& l : kvtest::pdfText(offer.pdf).split(u'\n'))
+        if (l.contains(QStringLiteral("Special paint")) && l.contains(QStringLiteral("VENTRA ORN"))) printed << l.simplified();
+    ASSERT_FALSE(printed.isEmpty());
+    for (const QString& l : printed) EXPECT_TRUE(l.contains(shown)) << "printed \"" << l.toStdString() << "\", shown \"" << shown.toStdString() << '"';
+    const QFileInfo fi(offer.pdf);
+    const QStringList listed = csvLines(fi.path() + u'/' + fi.completeBaseName() + QStringLiteral("_IdBase.csv")).filter(QStringLiteral("Special paint"));
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].section(u';', 2, 2), shown);
 }
 
 // The largest rate (1000) and coefficient (10) typed into the currency form and the largest
@@ -827,6 +833,23 @@ TEST(ComposerMends, LanguageChangeKeepsTheBrowsersModuleForAdd) {
     }
 }
 
+namespace {
+// The fan form of price line `j` opened on its marker, `act` on it (its OK button and its
+// external pressure) once it has rated the duty.
+void onFanForm(Walk& w, kv::TFrm_Main* f, int j, const std::function<void(QWidget*, QPushButton*, QLineEdit*)>& act) {
+    whenModalWidget(
+        w, QStringLiteral("the fan form of line %1").arg(j), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Detail_ZEK"); },
+        [&w, act](QWidget* fan) {
+            auto* ok = forms::child<QPushButton>(w, fan, "BitBtnWithColor2");
+            auto* pressure = forms::child<QLineEdit>(w, fan, "EditPDCExterne");
+            if (!ok || !pressure || !waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
+            act(fan, ok, pressure);
+        });
+    w.step(QStringLiteral("the marker of line %1").arg(j));
+    click(w, f->marker(j));
+}
+} // namespace
+
 // ORN: a fan confirmed at an external pressure and printed, then its form opened again and left
 // by its close button, the window's close and Escape without a change: the form opens on that
 // pressure each time, and each print carries the fan at it (the form opened on 0 Pa, and leaving
@@ -858,16 +881,7 @@ TEST(ComposerMends, OrnFanFormOpensOnThePressureItWasLeftWith) {
             };
             // The fan form of line 1, `act` on it once it has rated the duty.
             auto fanForm = [&](const std::function<void(QWidget*, QPushButton*, QLineEdit*)>& act) {
-                whenModalWidget(
-                    w, QStringLiteral("the fan form"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_Detail_ZEK"); },
-                    [&w, act](QWidget* fan) {
-                        auto* ok = forms::child<QPushButton>(w, fan, "BitBtnWithColor2");
-                        auto* pressure = forms::child<QLineEdit>(w, fan, "EditPDCExterne");
-                        if (!ok || !pressure || !waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
-                        act(fan, ok, pressure);
-                    });
-                w.step(QStringLiteral("the fan's marker"));
-                click(w, f->marker(1));
+                onFanForm(w, f, 1, act);
                 if (f->markerRed(1)) w.fail(QStringLiteral("the fan's marker stays red"));
             };
             fanForm([&](QWidget*, QPushButton* ok, QLineEdit* pressure) {
@@ -934,18 +948,6 @@ struct Act {
 };
 using Road = std::vector<Act>;
 
-// The user's ids of the four sample languages and their items in the language lists.
-struct Language {
-    int id;
-    const char* item;
-};
-constexpr Language kEnglish{1, "English"}, kFrench{2, "Français"}, kDutch{3, "Nederlands"}, kGerman{4, "Deutsch"};
-
-// The user's settings of a program started in `l`, as an earlier run in it leaves them.
-std::function<void()> startingIn(Language l) {
-    return [l] { kv::SettingsStore().writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), l.id); };
-}
-
 // What a print wrote: the PDF's lines (pdftotext's layout, trimmed, empty ones left out), its
 // production list, and the two CSV lists beside it.
 struct Printed {
@@ -985,32 +987,6 @@ void expectSamePrint(const Printed& got, const Printed& want) {
         {"_IdOption.csv", &Printed::option}, {"the document", &Printed::lines}};
     for (const auto& [name, part] : parts)
         EXPECT_TRUE(got.*part == want.*part) << name << ":\n" << changedLines(want.*part, got.*part).toStdString();
-}
-
-// The options form opened by "Accessories": `qty` typed for the article `code` (empty: the
-// first article offered without a quantity, whose code is kept), then its close button.
-void typeOption(Walk& w, kv::TFrm_Main* f, QString& code, const QString& qty) {
-    forms::onForm(w, "an option's quantity typed", "Frm_Options", [&](QWidget* o) {
-        auto* g = forms::child<QTableWidget>(w, o, "wwDBGrid1");
-        int row = -1;
-        for (int r = 0; g && r < g->rowCount() && row < 0; ++r) {
-            const QTableWidgetItem* c = g->item(r, 0);
-            const QTableWidgetItem* q = g->item(r, 4);
-            if (!c || !q || !(q->flags() & Qt::ItemIsEditable)) continue;
-            if (code.isEmpty() ? q->text().isEmpty() : c->text() == code) row = r;
-        }
-        if (row < 0) {
-            w.fail(QStringLiteral("the options form offers no article %1").arg(code.isEmpty() ? QStringLiteral("without a quantity") : code));
-        } else {
-            code = g->item(row, 0)->text();
-            w.step(QStringLiteral("%1 of %2 typed").arg(qty, code));
-            g->scrollToItem(g->item(row, 4));
-            typeIntoCell(w, g, row, 4, qty);
-        }
-        click(w, forms::child(w, o, "BitBtnWithColor1"));
-    });
-    w.step(QStringLiteral("Accessories"));
-    click(w, f->BitBtn5);
 }
 
 // The road walked on the composer `f`; `option` is the article an Options step typed for.
@@ -1152,6 +1128,35 @@ TEST(ComposerMends, LanguageChangePrintsAtOnceInTheNewLanguage) {
          {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType3", "450020"}, {Act::Options, nullptr, "1"}}},
     };
     for (const RoadCase& c : cases) printIsAFreshComposers(c);
+}
+
+// ORN's fan block in French, Dutch and German: the fan section of a size added and its fan
+// confirmed, the quotation names the fan by its model alone ("ZEK U4 EC"), no English word in it.
+TEST(ComposerMends, OrnFanBlockNamesTheModelWithoutAnEnglishWord) {
+    struct Case {
+        Language language;
+        const char* size;
+        const char* code;
+    };
+    const Case cases[] = {{kFrench, "U4", "ZO0401"}, {kDutch, "U4", "ZO0401"}, {kGerman, "U4", "ZO0401"},
+                          {kFrench, "U3", "ZO0301"}, {kGerman, "U3", "ZO0301"}};
+    static const QRegularExpression english(QStringLiteral("\\bfans?\\b"), QRegularExpression::CaseInsensitiveOption);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language.item) + " " + c.size);
+        const Composer size{"ORN", &orn::ornProfile, c.size, "BtnType8", false};
+        QString option;
+        const Printed p = printRoad(size, c.language, {{Act::Add, "BtnType8", "450001"}, {Act::Fans}}, option,
+                                    QStringLiteral("fan block"));
+        const QString model = QStringLiteral("ZEK %1 EC - (Codeid: %2)").arg(QLatin1String(c.size), QLatin1String(c.code));
+        QStringList block;
+        for (const QString& l : p.lines)
+            if (l.contains(QStringLiteral("(Codeid: ") + QLatin1String(c.code))) block << l;
+        ASSERT_FALSE(block.isEmpty()) << p.lines.join(u'\n').toStdString();
+        for (const QString& l : block) {
+            EXPECT_TRUE(l.contains(model)) << l.toStdString();
+            EXPECT_FALSE(l.contains(english)) << l.toStdString();
+        }
+    }
 }
 
 // A unit kept while the composer was closed by its close box, the language changed on the start
@@ -1375,6 +1380,328 @@ TEST(ComposerMends, OrnClearedUnitPrintsNothingAndOffersNoAccessoriesOfTheUnitBe
     EXPECT_TRUE(cleared.files.isEmpty()) << cleared.files.join(u',').toStdString();
     EXPECT_FALSE(fresh.options.isEmpty());
     EXPECT_TRUE(cleared.options == fresh.options) << changedLines(fresh.options, cleared.options).toStdString();
+}
+
+namespace {
+
+// What a fan form shows of its fan: airflow, external pressure, internal drop, speed, power.
+struct FanShown {
+    QString airflow, external, internal, speed, power;
+    bool operator==(const FanShown&) const = default;
+    QString text() const { return QStringList{airflow, external, internal, speed, power}.join(u'/'); }
+};
+
+// The fan form of price line `j` opened on its marker, `pressure` typed when given, its figures
+// read once it has rated the duty, left by its OK button.
+FanShown fanOfLine(Walk& w, kv::TFrm_Main* f, int j, const QString& pressure = {}) {
+    FanShown shown;
+    onFanForm(w, f, j, [&](QWidget* fan, QPushButton* ok, QLineEdit* edit) {
+        if (!pressure.isEmpty()) {
+            w.step(QStringLiteral("%1 Pa typed").arg(pressure));
+            typeInto(w, edit, pressure);
+            if (!waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan rated at %1 Pa").arg(pressure))) return;
+        }
+        auto text = [&](const char* name) {
+            auto* l = forms::child<QLabel>(w, fan, name);
+            return l ? l->text() : QString();
+        };
+        shown = {text("Label11"), edit->text(), text("Label44"), text("Label16"), text("Label14")};
+        click(w, ok);
+    });
+    return shown;
+}
+
+// The coil of price line `j` opened on its marker, a heating duty typed and calculated, the
+// form closed by its button.
+void calculateCoil(Walk& w, kv::TFrm_Main* f, int j) {
+    if (j <= 0) return w.fail(QStringLiteral("no coil line"));
+    whenModalWidget(
+        w, QStringLiteral("the coil form of line %1").arg(j), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_detail_batteries"); },
+        [&w](QWidget* x) {
+            auto* c = dynamic_cast<kv::TFrm_HRzBA_batteries*>(x);
+            if (!c) return w.fail(QStringLiteral("the coil line opened no coil form"));
+            w.step(QStringLiteral("the coil's duty typed and calculated"));
+            typeInto(w, c->Edit4, QStringLiteral("10"));
+            typeInto(w, c->Edit5, QStringLiteral("50"));
+            typeInto(w, c->Edit6, QStringLiteral("80"));
+            typeInto(w, c->Edit7, QStringLiteral("60"));
+            click(w, c->BitBtn2);
+            if (!c->PanelResultat->isVisible()) w.fail(QStringLiteral("the coil form shows no result"));
+            click(w, c->BitBtnWithColor1);
+        });
+    w.step(QStringLiteral("the coil's marker"));
+    click(w, f->marker(j));
+}
+
+// The price lines of the fans, in row order.
+std::vector<int> fanLines(kv::TDM1& dm) {
+    std::vector<int> out;
+    const kv::ComposerState& S = kv::ComposerOf(dm).S;
+    for (int j = 1; j <= S.NbLignes; ++j)
+        if (S.Lignes[size_t(j)].sing == QLatin1String("ZEK")) out.push_back(j);
+    return out;
+}
+
+// Module `k` selected on the plan and Delete pressed; what a message box said (empty: none).
+QString deleteModule(Walk& w, kv::TFrm_Main* f, int k, bool answered) {
+    QString said;
+    if (answered)
+        whenModalWidget(
+            w, QStringLiteral("the answer to the delete"), [](QWidget* x) { return qobject_cast<QMessageBox*>(x) != nullptr; },
+            [&](QWidget* x) {
+                said = static_cast<QMessageBox*>(x)->text();
+                key(w, x, Qt::Key_Return);
+            });
+    w.step(QStringLiteral("module %1 selected on the plan").arg(k));
+    click(w, f->Images[size_t(k - 1)]);
+    w.step(QStringLiteral("Delete"));
+    click(w, f->BitBtn3);
+    return said;
+}
+
+} // namespace
+
+// ORN U3 at 3000 m³/h: fan, coil, G4, F7, 3-way box (extract 2700), fan, damper, silencer, MS,
+// heater; the fans confirmed at 150 and 100 Pa; the G4 deleted, then the 3-way box: the second
+// delete would leave two fans without their box (a row the Add refuses), so it is refused with
+// its own message in the user's language and nothing changes: the row, its lines, and each
+// fan's form showing the figures it showed before (the second fan kept its extract airflow and
+// its 100 Pa instead of sharing the first fan's record).
+TEST(ComposerMends, OrnDeleteThatLeavesTwoFansWithoutTheirBoxIsRefused) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile(), startingIn(kFrench));
+    QString refusal, unexpected;
+    QStringList before, after;
+    std::vector<FanShown> confirmed, reopened;
+    int modulesBefore = 0, modulesAfter = 0;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu*, kv::ComposerStartPart* part) {
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType8", QStringLiteral("450001"));
+            addModule(w, f, "BtnType3", QStringLiteral("450021"));
+            addModule(w, f, "BtnType5", QStringLiteral("450030"));
+            addModule(w, f, "BtnType5", QStringLiteral("450031"));
+            forms::onForm(w, "the extract airflow of the 3-way box", "Frm_DebitOut", [&](QWidget* x) {
+                typeInto(w, forms::child<QLineEdit>(w, x, "Edit1"), QStringLiteral("2700"), false);
+                click(w, forms::child(w, x, "BitBtn1"));
+            });
+            addModule(w, f, "BtnType6", QStringLiteral("450040"));
+            for (const auto& [group, dessin] : std::vector<std::pair<const char*, const char*>>{
+                     {"BtnType8", "450001"}, {"BtnType7", "450042"}, {"BtnType6", "450060"}, {"BtnType8", "450010"}, {"BtnType10", "450050"}})
+                addModule(w, f, group, QString::fromLatin1(dessin));
+            calculateCoil(w, f, lineWith(s.dm(), QStringLiteral("YA U3-4+")));
+            std::vector<int> fans = fanLines(s.dm());
+            if (fans.size() != 2) return w.fail(QStringLiteral("the row holds %1 fans").arg(fans.size()));
+            fanOfLine(w, f, fans[0], QStringLiteral("150"));
+            fanOfLine(w, f, fans[1], QStringLiteral("100"));
+            unexpected = deleteModule(w, f, 3, false); // the G4
+            fans = fanLines(s.dm());
+            if (fans.size() != 2) return w.fail(QStringLiteral("the row holds %1 fans after the G4's delete").arg(fans.size()));
+            for (int j : fans) confirmed.push_back(fanOfLine(w, f, j));
+            before = lines(f);
+            modulesBefore = kv::ComposerOf(s.dm()).S.NbModules;
+            refusal = deleteModule(w, f, 4, true); // the 3-way box
+            after = lines(f);
+            modulesAfter = kv::ComposerOf(s.dm()).S.NbModules;
+            for (int j : fanLines(s.dm())) {
+                if (f->markerRed(j)) w.fail(QStringLiteral("the fan of line %1 is no longer confirmed").arg(j));
+                reopened.push_back(fanOfLine(w, f, j));
+            }
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.toStdString();
+    EXPECT_EQ(refusal.toStdString(), s.dm().Text(QStringLiteral("txt9630")).toStdString());
+    EXPECT_NE(s.dm().Text(QStringLiteral("txt9630")), QStringLiteral("txt9630"));
+    EXPECT_EQ(modulesBefore, 9);
+    EXPECT_EQ(modulesAfter, 9);
+    EXPECT_TRUE(after == before) << changedLines(before, after).toStdString();
+    ASSERT_EQ(confirmed.size(), 2u);
+    // The two fans are rated for their own air paths.
+    EXPECT_EQ(confirmed[0].airflow, QStringLiteral("3000"));
+    EXPECT_EQ(confirmed[0].external, QStringLiteral("150"));
+    EXPECT_EQ(confirmed[1].airflow, QStringLiteral("2700"));
+    EXPECT_EQ(confirmed[1].external, QStringLiteral("100"));
+    ASSERT_EQ(reopened.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(reopened[i] == confirmed[i]) << i << ": " << confirmed[i].text().toStdString() << " became "
+                                                 << reopened[i].text().toStdString();
+}
+
+// VENTRA ORN M4 (the same composer, no extract-airflow form): fan, G4, 3-way box, fan; the G4
+// deleted, then the box refused in German; the print is that of a composer started anew on
+// fan, box, fan.
+TEST(ComposerMends, VentraOrnDeleteThatLeavesTwoFansWithoutTheirBoxIsRefused) {
+    QString refusal, expected;
+    Printed got;
+    {
+        // The walked session ends before the composer started anew begins.
+        ProgramSession s(QStringLiteral("VENTRAORN"), ventraorn::ventraOrnProfile(), startingIn(kGerman));
+        UnitOffer offer;
+        offer.pdf = s.outDir() + QStringLiteral("/walked.pdf");
+        QStringList grid;
+        const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu*, kv::ComposerStartPart* part) {
+            openComposer(w, part, kVentraOrn, [&](kv::TFrm_Main* f) {
+                addModule(w, f, "BtnType1", QStringLiteral("450001"));
+                addModule(w, f, "BtnType5", QStringLiteral("450030"));
+                addModule(w, f, "BtnType6", QStringLiteral("450040"));
+                addModule(w, f, "BtnType1", QStringLiteral("450001"));
+                confirmFans(w, f);
+                deleteModule(w, f, 2, false);
+                refusal = deleteModule(w, f, 2, true);
+                confirmFans(w, f);
+                grid = lines(f);
+                printToPdf(w, f, offer);
+                w.step(QStringLiteral("the composer closed"));
+                click(w, f->BitBtn4);
+            });
+        });
+        EXPECT_TRUE(r.ok()) << r.report();
+        expected = s.dm().Text(QStringLiteral("txt9630"));
+        got = readPrint(offer.pdf, s.dm());
+        got.grid = grid;
+    }
+    EXPECT_EQ(refusal.toStdString(), expected.toStdString());
+    QString option;
+    const Printed want = printRoad(kVentraOrn, kGerman,
+                                   {{Act::Add, "BtnType1", "450001"}, {Act::Add, "BtnType6", "450040"},
+                                    {Act::Add, "BtnType1", "450001"}, {Act::Fans}},
+                                   option, QStringLiteral("fresh"));
+    EXPECT_TRUE(got.grid == want.grid) << changedLines(want.grid, got.grid).toStdString();
+    expectSamePrint(got, want);
+}
+
+// ORN U3's coil (YA U3-4) at 3000 m³/h: 99999 typed as the coil's airflow is answered with
+// the range the field takes; the largest figure that answer offers is then calculated (it was
+// refused at Calculate as above itself), at no more than the face's 6 m/s, and one more is
+// refused when the field is left.
+TEST(ComposerMends, OrnCoilFormCalculatesTheLargestAirflowItsAnswerOffers) {
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile());
+    QStringList typedSaid, calculatedSaid, aboveSaid;
+    long long offered = 0;
+    bool calculated = false;
+    QString velocity, fieldAfterAbove;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu*, kv::ComposerStartPart* part) {
+        openComposer(w, part, kOrn, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType3", QStringLiteral("450021"));
+            const int j = lineWith(s.dm(), QStringLiteral("YA U3-4+"));
+            if (j <= 0) return w.fail(QStringLiteral("no line of the YA U3-4 coil"));
+            whenModalWidget(
+                w, QStringLiteral("the coil form"), [](QWidget* x) { return x->objectName() == QLatin1String("Frm_detail_batteries"); },
+                [&](QWidget* x) {
+                    auto* c = dynamic_cast<kv::TFrm_HRzBA_batteries*>(x);
+                    if (!c) return w.fail(QStringLiteral("the coil line opened no coil form"));
+                    duties::MessageWatch messages;
+                    w.step(QStringLiteral("the coil's duty typed"));
+                    typeInto(w, c->Edit4, QStringLiteral("10"));
+                    typeInto(w, c->Edit5, QStringLiteral("50"));
+                    typeInto(w, c->Edit6, QStringLiteral("80"));
+                    typeInto(w, c->Edit7, QStringLiteral("60"));
+                    w.step(QStringLiteral("99999 typed as the airflow and the field left"));
+                    duties::typeKeys(w, c->Edit32, QStringLiteral("99999"), true);
+                    typedSaid = messages.take();
+                    // The largest figure the answer names.
+                    static const QRegularExpression figure(QStringLiteral("\\d+"));
+                    for (const QString& t : typedSaid)
+                        for (auto it = figure.globalMatch(t); it.hasNext();)
+                            if (const long long v = it.next().captured().toLongLong(); v < 99999) offered = std::max(offered, v);
+                    if (offered <= 0) return;
+                    w.step(QStringLiteral("%1 typed and Calculate clicked").arg(offered));
+                    typeInto(w, c->Edit32, QString::number(offered));
+                    click(w, c->BitBtn2);
+                    calculatedSaid = messages.take();
+                    calculated = c->PanelResultat->isVisible();
+                    if (QLabel* v = c->L.value(QStringLiteral("Label76b"))) velocity = v->text();
+                    w.step(QStringLiteral("%1 typed and the field left").arg(offered + 1));
+                    duties::typeKeys(w, c->Edit32, QString::number(offered + 1), true);
+                    aboveSaid = messages.take();
+                    fieldAfterAbove = c->Edit32->text();
+                    click(w, c->BitBtnWithColor1);
+                });
+            w.step(QStringLiteral("the coil's marker"));
+            click(w, f->marker(j));
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    ASSERT_EQ(typedSaid.size(), 1) << typedSaid.join(u'|').toStdString();
+    EXPECT_EQ(offered, 7203) << typedSaid[0].toStdString();
+    EXPECT_TRUE(calculatedSaid.isEmpty()) << calculatedSaid.join(u'|').toStdString();
+    EXPECT_TRUE(calculated);
+    const double v = kv::strToFloatDef(velocity, -1);
+    EXPECT_TRUE(v > 5.9 && v <= 6.0) << velocity.toStdString();
+    ASSERT_EQ(aboveSaid.size(), 1) << aboveSaid.join(u'|').toStdString();
+    EXPECT_TRUE(aboveSaid[0].contains(QString::number(offered))) << aboveSaid[0].toStdString();
+    EXPECT_EQ(fieldAfterAbove, QString::number(offered));
+}
+
+// ORN U4 at 3000 m³/h: fan and G4, the fan confirmed at all the pressure it has available;
+// heater and FCA filter added, so the fan has less; its form opened again: the pressure it was
+// left with is answered as above the available pressure, naming the field and the range it now
+// has, the field is emptied and the fan shown without external pressure (the answer kept the
+// refused pressure as "the previous value"); closed so, the fan stays unconfirmed, and a
+// pressure it has confirms it.
+TEST(ComposerMends, OrnFanPressureAboveWhatAChangedUnitLeavesIsEmptiedNotKept) {
+    const Composer u4{"ORN", &orn::ornProfile, "U4", "BtnType5", false};
+    ProgramSession s(QStringLiteral("ORN"), orn::ornProfile(), startingIn(kDutch));
+    QString all, left, caption, fieldAfter;
+    QStringList said;
+    bool redAfterClose = false, greenAfterTyped = false;
+    const auto r = onStartForm(s, [&](Walk& w, kv::TFrm_Menu*, kv::ComposerStartPart* part) {
+        openComposer(w, part, u4, [&](kv::TFrm_Main* f) {
+            addModule(w, f, "BtnType8", QStringLiteral("450001"));
+            addModule(w, f, "BtnType5", QStringLiteral("450030"));
+            const int j = lineWith(s.dm(), QStringLiteral("ZEK"));
+            auto fanForm = [&](const std::function<void(QWidget*, QPushButton*, QLineEdit*)>& act) { onFanForm(w, f, j, act); };
+            auto available = [&w](QWidget* fan) {
+                auto* l = forms::child<QLabel>(w, fan, "Label33");
+                return l ? l->text().trimmed() : QString();
+            };
+            fanForm([&](QWidget* fan, QPushButton* ok, QLineEdit* pressure) {
+                all = available(fan);
+                w.step(QStringLiteral("all the available pressure typed"));
+                typeInto(w, pressure, all);
+                if (!waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan rated"))) return;
+                click(w, ok);
+            });
+            if (f->markerRed(j)) w.fail(QStringLiteral("the fan at its available pressure is not confirmed"));
+            addModule(w, f, "BtnType10", QStringLiteral("450050"));
+            addModule(w, f, "BtnType5", QStringLiteral("450032"));
+            // The form checks the pressure it opened on before its button takes a click.
+            duties::MessageWatch messages;
+            fanForm([&](QWidget* fan, QPushButton* ok, QLineEdit* pressure) {
+                said = messages.take();
+                caption = forms::child<QLabel>(w, fan, "Label2") ? forms::child<QLabel>(w, fan, "Label2")->text() : QString();
+                fieldAfter = pressure->text();
+                left = available(fan);
+                w.step(QStringLiteral("Close"));
+                click(w, ok);
+            });
+            redAfterClose = f->markerRed(j);
+            fanForm([&](QWidget*, QPushButton* ok, QLineEdit* pressure) {
+                w.step(QStringLiteral("the pressure the fan has left typed"));
+                typeInto(w, pressure, left);
+                if (!waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan rated"))) return;
+                click(w, ok);
+            });
+            greenAfterTyped = !f->markerRed(j);
+            w.step(QStringLiteral("the composer closed"));
+            click(w, f->BitBtn4);
+        });
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+    const double before = kv::strToFloatDef(all, -1), after = kv::strToFloatDef(left, -1);
+    ASSERT_GT(before, 0) << all.toStdString();
+    EXPECT_TRUE(after >= 0 && after < before) << left.toStdString() << " after " << all.toStdString();
+    ASSERT_EQ(said.size(), 1) << said.join(u'|').toStdString();
+    const QString field = QString(caption).remove(QStringLiteral(" (A)")).trimmed();
+    EXPECT_TRUE(said[0].startsWith(field)) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(all + QStringLiteral(" Pa ") + s.dm().Text(QStringLiteral("txt0317")))) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral(" 0 ")) && said[0].contains(left + QStringLiteral(" Pa"))) << said[0].toStdString();
+    EXPECT_TRUE(fieldAfter.isEmpty()) << fieldAfter.toStdString();
+    EXPECT_TRUE(redAfterClose);
+    EXPECT_TRUE(greenAfterTyped);
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

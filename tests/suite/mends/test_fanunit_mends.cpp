@@ -401,33 +401,46 @@ TEST(FanUnitMends, RmtkpvMaintenanceGridsKeepTheEdits) {
     }
 }
 
-// RMTKPV's EC fan table: a fan type the user empties is not stored empty when the row is left;
-// the message says so in the program's language, the grid stays on the row with the emptied
-// cell current, and the type typed then is stored (the form opened again shows it, the shared
-// database holds it).
-TEST(FanUnitMends, RmtkpvEmptiedFanTypeKeepsTheRowAndSaysSoInTheUsersLanguage) {
-    struct Case {
-        int language;
-        const char* said;
+// RMTKPV's EC fan table in the user's language: a needed field refuses 0 and an emptied cell
+// alike with what it takes, never offering to leave it empty, and keeps its stored value; an
+// edit given back by Escape on the grid shows the stored row again and stores nothing (the
+// shared database read with SQLite, the form opened again shows the stored value).
+TEST(FanUnitMends, RmtkpvNeededFieldsOfferNoEmptyFieldAndEscapeGivesBackTheStoredRow) {
+    struct Typed {
+        const char* field;
+        const char* typed;
+        const char* said[2]; // French, English
     };
-    for (const Case& c :
-         {Case{1, "The field TYPEAD must be filled in. The row stays as you edited it until the field holds a value."},
-          Case{4, "Das Feld TYPEAD muss ausgefüllt werden. Die Zeile bleibt so, wie Sie sie bearbeitet haben, bis das Feld "
-                  "einen Wert hat."}}) {
-        SCOPED_TRACE(c.language);
+    const Typed typed[] = {
+        {"SECT_H", "0",
+         {"SECT_H: « 0 » n'est pas accepté ici : veuillez taper un nombre entier de 1 à 9999.",
+          "SECT_H: \"0\" is not accepted here: please type a whole number from 1 to 9999."}},
+        {"SECT_H", "",
+         {"SECT_H: Ce champ ne peut pas rester vide : veuillez taper un nombre entier de 1 à 9999.",
+          "SECT_H: This field cannot stay empty: please type a whole number from 1 to 9999."}},
+        {"TYPEAD", "",
+         {"TYPEAD : cette colonne ne peut pas rester vide. La valeur précédente est conservée.",
+          "TYPEAD: this column cannot stay empty. The value before is kept."}},
+    };
+    for (int language : {2, 1}) {
+        SCOPED_TRACE(language);
         ProgramSession s(QStringLiteral("RMTKPV"), rmtkpv(), [&] {
             kv::SettingsStore store;
             store.writeString(QStringLiteral("Commun\\User"), QStringLiteral("UpdateFan"), QStringLiteral("YES"));
-            store.writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), c.language);
+            store.writeInteger(QStringLiteral("Commun\\User"), QStringLiteral("Languageid"), language);
         });
         auto* menu = qobject_cast<kv::TFrm_Menu*>(s.mainForm());
         ASSERT_NE(menu, nullptr);
         const QString shared = s.tree.commonDir() + QStringLiteral("/DatasKalvorGroup.EDBCat");
         const QString item = kv::ui::NoHotkey(s.dm().Text(QStringLiteral("txt0387")));
-        QString code, storedBefore, heldAfterMessage, shownAgain;
-        QModelIndex currentAfterMessage, expectedCurrent;
-        bool focusKept = false;
-        QStringList said;
+        auto storedOf = [&](const QString& code, const char* field) {
+            const auto r = sqliteRows(shared, QStringLiteral("SELECT \"%1\" FROM FAN_ECM WHERE CODEID = ?").arg(QLatin1String(field)), {code});
+            return r.empty() ? QStringLiteral("<no row>") : r[0].value(0);
+        };
+        QString code, storedPamax, shownAfterEscape, shownAgain;
+        QStringList said, afterEscape, storedAfter;
+        bool openAfterEscape = false;
+        std::vector<std::pair<QString, QString>> shownAndStored; // per typed case
         const LoopResult r = runInApplicationLoop([&](Walk& w) {
             auto* list = named<QComboBox>(w, menu, QStringLiteral("wwDBComboBox2"));
             auto gridOf = [](QWidget* f) { return f->findChild<kv::KvDBGrid*>(QStringLiteral("DBGrid2")); };
@@ -437,37 +450,46 @@ TEST(FanUnitMends, RmtkpvEmptiedFanTypeKeepsTheRowAndSaysSoInTheUsersLanguage) {
                     kv::KvDBGrid* g = gridOf(f);
                     auto* m = qobject_cast<kv::LanguageGridModel*>(g ? g->model() : nullptr);
                     if (!m || m->rowCount() < 2) return w.fail(QStringLiteral("the grid has no two rows"));
-                    const int col = m->fieldColumn(QStringLiteral("TYPEAD")), codeCol = m->fieldColumn(QStringLiteral("CODEID"));
-                    // A row whose fan type is filled, and the row below or above it.
+                    const int codeCol = m->fieldColumn(QStringLiteral("CODEID"));
+                    // A row whose typed fields are filled, and the row below or above it.
                     int row = -1;
-                    for (int k = 0; k < m->rowCount() && row < 0; ++k)
-                        if (!g->model()->index(k, col).data().toString().isEmpty()) row = k;
-                    if (row < 0) return w.fail(QStringLiteral("no row has a fan type"));
+                    for (int k = 0; k < m->rowCount() && row < 0; ++k) {
+                        bool filled = true;
+                        for (const Typed& t : typed)
+                            filled = filled && !g->model()->index(k, m->fieldColumn(QLatin1String(t.field))).data().toString().isEmpty();
+                        if (filled) row = k;
+                    }
+                    if (row < 0) return w.fail(QStringLiteral("no row has the fields filled"));
                     const int other = row + 1 < m->rowCount() ? row + 1 : row - 1;
                     code = g->model()->index(row, codeCol).data().toString();
-                    const auto before = sqliteRows(shared, QStringLiteral("SELECT TYPEAD FROM FAN_ECM WHERE CODEID = ?"), {code});
-                    storedBefore = before.empty() ? QString() : before[0].value(0);
+                    for (const Typed& t : typed) {
+                        const int col = m->fieldColumn(QLatin1String(t.field));
+                        Messages messages;
+                        // The form in front again after the message, as the user's click on it.
+                        f->activateWindow();
+                        QTest::qWait(50);
+                        typeIntoGridCell(w, g, row, col, QString::fromLatin1(t.typed));
+                        waitUntil(w, [&] { return !messages.texts.isEmpty(); }, QStringLiteral("the refusal"), 10000);
+                        click(w, g->viewport(), g->visualRect(g->model()->index(other, col)).center());
+                        QTest::qWait(50);
+                        said << messages.texts;
+                        shownAndStored.emplace_back(g->model()->index(row, col).data().toString(), storedOf(code, t.field));
+                    }
+                    // Another cell of the row edited, then Escape on the grid.
+                    const int pamax = m->fieldColumn(QStringLiteral("PAMAX"));
+                    storedPamax = storedOf(code, "PAMAX");
                     Messages messages;
-                    typeIntoGridCell(w, g, row, col, QString());
-                    w.step(QStringLiteral("a cell of another row clicked"));
-                    click(w, g->viewport(), g->visualRect(g->model()->index(other, col)).center());
-                    waitUntil(w, [&] { return !messages.texts.isEmpty(); }, QStringLiteral("the row's message"), 10000);
+                    f->activateWindow();
                     QTest::qWait(50);
-                    said = messages.texts;
-                    currentAfterMessage = g->currentIndex();
-                    expectedCurrent = g->model()->index(row, col);
-                    focusKept = g->focusInside();
-                    const auto held = sqliteRows(shared, QStringLiteral("SELECT TYPEAD FROM FAN_ECM WHERE CODEID = ?"), {code});
-                    heldAfterMessage = held.empty() ? QStringLiteral("<no row>") : held[0].value(0);
-                    // The emptied cell has the keyboard: F2 opens it where it stands.
-                    w.step(QStringLiteral("the fan type typed where the keyboard stands"));
-                    key(w, g, Qt::Key_F2);
-                    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                    if (!editor || !g->isAncestorOf(editor) || g->currentIndex() != g->model()->index(row, col))
-                        return w.fail(QStringLiteral("F2 opened no editor on the emptied cell"));
-                    QTest::keyClicks(editor, QStringLiteral("AD-ROAD"));
-                    QTest::keyClick(editor, Qt::Key_Return);
-                    click(w, g->viewport(), g->visualRect(g->model()->index(other, col)).center());
+                    typeIntoGridCell(w, g, row, pamax, QStringLiteral("777"));
+                    w.step(QStringLiteral("Escape on the grid"));
+                    key(w, g, Qt::Key_Escape);
+                    QTest::qWait(50);
+                    openAfterEscape = f->isVisible();
+                    shownAfterEscape = g->model()->index(row, pamax).data().toString();
+                    click(w, g->viewport(), g->visualRect(g->model()->index(other, pamax)).center());
+                    QTest::qWait(50);
+                    afterEscape = messages.texts;
                     w.step(QStringLiteral("the form closed by its close box"));
                     closeBox(w, f);
                 });
@@ -481,22 +503,27 @@ TEST(FanUnitMends, RmtkpvEmptiedFanTypeKeepsTheRowAndSaysSoInTheUsersLanguage) {
                     if (m)
                         for (int k = 0; k < m->rowCount(); ++k)
                             if (m->index(k, m->fieldColumn(QStringLiteral("CODEID"))).data().toString() == code)
-                                shownAgain = m->index(k, m->fieldColumn(QStringLiteral("TYPEAD"))).data().toString();
+                                shownAgain = m->index(k, m->fieldColumn(QStringLiteral("PAMAX"))).data().toString();
                     closeBox(w, f);
                 });
             w.step(QStringLiteral("the EC maintenance chosen again"));
             choose(w, list, item);
         });
         EXPECT_TRUE(r.ok()) << r.report();
-        EXPECT_EQ(said, QStringList{QString::fromUtf8(c.said)});
-        EXPECT_EQ(currentAfterMessage, expectedCurrent) << "the grid left the row";
-        EXPECT_TRUE(focusKept);
-        EXPECT_FALSE(storedBefore.isEmpty());
-        EXPECT_EQ(heldAfterMessage, storedBefore) << "the row was stored with its fan type empty";
-        EXPECT_EQ(shownAgain, QStringLiteral("AD-ROAD"));
-        const auto after = sqliteRows(shared, QStringLiteral("SELECT TYPEAD FROM FAN_ECM WHERE CODEID = ?"), {code});
-        ASSERT_EQ(after.size(), 1u);
-        EXPECT_EQ(after[0].value(0), QStringLiteral("AD-ROAD"));
+        QStringList expected;
+        for (const Typed& t : typed) expected << QString::fromUtf8(t.said[language == 2 ? 0 : 1]);
+        EXPECT_EQ(said, expected);
+        ASSERT_EQ(shownAndStored.size(), std::size(typed));
+        for (size_t i = 0; i < shownAndStored.size(); ++i) {
+            EXPECT_FALSE(shownAndStored[i].second.isEmpty()) << typed[i].field << " stored empty";
+            EXPECT_EQ(shownAndStored[i].first, shownAndStored[i].second) << typed[i].field << ": the cell does not show the stored value";
+        }
+        EXPECT_TRUE(openAfterEscape) << "Escape closed the form";
+        EXPECT_NE(storedPamax, QStringLiteral("777"));
+        EXPECT_EQ(shownAfterEscape, storedPamax) << "Escape did not give back the stored row";
+        EXPECT_TRUE(afterEscape.isEmpty()) << afterEscape.join(u'\n').toStdString();
+        EXPECT_EQ(storedOf(code, "PAMAX"), storedPamax);
+        EXPECT_EQ(shownAgain, storedPamax);
     }
 }
 

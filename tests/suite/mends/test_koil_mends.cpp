@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -223,7 +224,10 @@ TEST(KoilMends, AnAirflowBeyondTheCoilsFaceIsRefusedNamingItsFieldAndTheLimitInT
 
 // Special-coil mode, "Autre / Other", its panel opened: LENGHT 800 -> 1000, then a refused NROWS
 // and a refused superheating, each with its message: the panel stays open with LENGHT 1000 and
-// the other values typed (it closed and came back with 800), and its OK stores 1000.
+// the other values typed (it closed and came back with 800), and its OK stores 1000. A coil has
+// one row and one circuit at least: NROWS 0 and NCIRCUITS 0 are refused naming their field (they
+// were taken without a word, and Calculate answered "Calculation error (1006)" naming none), 1
+// is taken.
 TEST(KoilMends, AFieldsOwnMessageLeavesTheSpecialCoilPanelOpenWithWhatWasTyped) {
     ProgramSession s(QStringLiteral("KOIL"), program(), [] {
         kv::SettingsStore st;
@@ -246,17 +250,28 @@ TEST(KoilMends, AFieldsOwnMessageLeavesTheSpecialCoilPanelOpenWithWhatWasTyped) 
             const char* what;
             QLineEdit* field;
             const char* typed;
+            const char* names = nullptr; // the field's caption the message begins with
         };
-        for (const Refused& c : {Refused{"NROWS -2", form->Edit47, "-2"}, Refused{"superheating 500", form->Edit8, "500"}}) {
+        for (const Refused& c : {Refused{"NROWS -2", form->Edit47, "-2", "NROWS"}, Refused{"NROWS 0", form->Edit47, "0", "NROWS"},
+                                 Refused{"NCIRCUITS 0", form->Edit48, "0", "NCIRCUITS"}, Refused{"superheating 500", form->Edit8, "500"}}) {
             w.step(QStringLiteral("%1 typed and the field left").arg(QString::fromLatin1(c.what)));
             const QString before = c.field->text();
             duties::typeKeys(w, c.field, QString::fromLatin1(c.typed), true);
             const QStringList said = messages.take();
             if (said.size() != 1) w.fail(QStringLiteral("said \"%1\" instead of one message").arg(said.join(u'|')));
+            else if (c.names && !said[0].startsWith(QString::fromLatin1(c.names)))
+                w.fail(QStringLiteral("%1 said \"%2\", not naming %3").arg(QString::fromLatin1(c.what), said[0], QString::fromLatin1(c.names)));
             if (!panel->isVisible()) w.fail(QStringLiteral("the panel closed on the field's message"));
             if (form->Edit45->text() != QLatin1String("1000"))
                 w.fail(QStringLiteral("LENGHT shows %1 after the message").arg(form->Edit45->text()));
             if (c.field->text() != before) w.fail(QStringLiteral("the refused field shows %1").arg(c.field->text()));
+        }
+        for (QLineEdit* e : {form->Edit47, form->Edit48}) {
+            w.step(QStringLiteral("1 typed into %1").arg(e->objectName()));
+            const QString before = e->text();
+            typeInto(w, e, QStringLiteral("1"));
+            if (const QStringList said = messages.take(); !said.isEmpty()) w.fail(QStringLiteral("1 said ") + said.join(u'|'));
+            typeInto(w, e, before);
         }
         w.step(QStringLiteral("the panel's OK"));
         click(w, form->BitBtn1);
@@ -268,6 +283,51 @@ TEST(KoilMends, AFieldsOwnMessageLeavesTheSpecialCoilPanelOpenWithWhatWasTyped) 
         if (form->Edit45->text() != QLatin1String("1000")) w.fail(QStringLiteral("LENGHT shows %1").arg(form->Edit45->text()));
         click(w, form->BitBtn1);
         if (const QStringList said = messages.take(); !said.isEmpty()) w.fail(QStringLiteral("said ") + said.join(u'|'));
+    });
+    EXPECT_TRUE(r.ok()) << r.report();
+}
+
+// A fixed air outlet lies on the air's side of the fluid's inlet: water entering at 45 °C heats
+// the air to below 45 °C (50 was taken, the field's range was -40 to 60 °C whatever the fluid),
+// water entering at 6 °C cools it to above 6 °C (5 was taken). A refusal names the field and the
+// bound next to the fluid's inlet; a figure on the air's side is taken.
+TEST(KoilMends, AFixedAirOutletIsBoundedByTheFluidsInlet) {
+    ProgramSession s(QStringLiteral("KOIL"), program());
+    auto* form = dynamic_cast<koil::TFrm_detail_batteries*>(s.mainForm());
+    ASSERT_NE(form, nullptr);
+    const LoopResult r = runInApplicationLoop([&](Walk& w) {
+        duties::MessageWatch messages;
+        struct Case {
+            int application; // 0 heating, 1 cooling
+            const char *airIn, *fluidIn, *fluidOut, *typed;
+            const char* bound; // the figure a refusal names; null: taken
+        };
+        const Case cases[] = {{0, "10", "45", "35", "50", "44,99"}, {0, "10", "45", "35", "45", "44,99"},
+                              {0, "10", "45", "35", "44", nullptr},  {1, "28", "6", "12", "5", "6,01"},
+                              {1, "28", "6", "12", "6", "6,01"},     {1, "28", "6", "12", "20", nullptr}};
+        for (const Case& c : cases) {
+            const QString what = QStringLiteral("%1 °C as the fixed outlet of water entering at %2 °C")
+                                     .arg(QString::fromLatin1(c.typed), QString::fromLatin1(c.fluidIn));
+            w.step(what);
+            tick(w, form->wwRadioGroup1->button(c.application));
+            typeInto(w, form->Edit4, QString::fromLatin1(c.airIn));
+            typeInto(w, form->Edit5, QStringLiteral("50"));
+            typeInto(w, form->Edit6, QString::fromLatin1(c.fluidIn));
+            typeInto(w, form->Edit7, QString::fromLatin1(c.fluidOut));
+            typeInto(w, form->Edit95, QString());
+            messages.take();
+            duties::typeKeys(w, form->Edit95, QString::fromLatin1(c.typed), true);
+            const QStringList said = messages.take();
+            const QString caption = form->Label95->text().trimmed().remove(QRegularExpression(QStringLiteral(":+$"))).trimmed();
+            if (!c.bound) {
+                if (!said.isEmpty()) w.fail(what + QStringLiteral(" said \"%1\"").arg(said.join(u'|')));
+                if (form->Edit95->text() != QLatin1String(c.typed)) w.fail(what + QStringLiteral(": the field shows ") + form->Edit95->text());
+            } else {
+                if (said.size() != 1 || !said[0].startsWith(caption) || !said[0].contains(QString::fromLatin1(c.bound)))
+                    w.fail(what + QStringLiteral(" said \"%1\", not once the field and %2").arg(said.join(u'|'), QString::fromLatin1(c.bound)));
+                if (form->Edit95->text() == QLatin1String(c.typed)) w.fail(what + QStringLiteral(": the field took it"));
+            }
+        }
     });
     EXPECT_TRUE(r.ok()) << r.report();
 }

@@ -72,7 +72,7 @@ struct OptionShown {
 // `onOptions`), filled in with a customer, net or gross prices with `discount`, and its
 // quotation written as PDF through the save dialog; the PDF's text.
 QString writeQuotation(Walk& w, ProgramSession& s, QDialog* form, const std::function<void(kv::TFrm_Options*)>& onOptions,
-                       bool net, const QString& discount, QString* currency) {
+                       bool net, const QString& discount, QString* currency, const QString& quantity = {}) {
     const QString pdf = s.outDir() + QStringLiteral("/quotation.pdf");
     auto isQuotation = [](QWidget* x) { return dynamic_cast<kv::quotation::QuotationFormBase*>(x) != nullptr; };
     auto onQuotation = [&](QWidget* x) {
@@ -84,6 +84,10 @@ QString writeQuotation(Walk& w, ProgramSession& s, QDialog* form, const std::fun
         tick(w, q->wwRadioGroup3->button(0));
         w.step(QStringLiteral("discount %1").arg(discount));
         typeInto(w, q->Edit6, discount);
+        if (!quantity.isEmpty()) {
+            w.step(QStringLiteral("quantity %1").arg(quantity));
+            typeInto(w, q->Edit8, quantity);
+        }
         if (currency) *currency = q->Labeldevise->text().trimmed();
         if (auto* csv = q->findChild<QCheckBox*>(QStringLiteral("wwCheckBoxCSV")); csv && csv->isVisible() && !csv->isChecked()) {
             w.step(QStringLiteral("the CSV lists ticked"));
@@ -211,9 +215,10 @@ TEST(PriceMends, AnAccessoryWithoutAPricePrintsOnRequestInTheDocumentsLanguage) 
     }
 }
 
-// LUMERA KM VARD 16, net prices at a discount of 12,5 %: the net price the quotation prints is
-// the sum of its printed net lines (the unit's price lines and the mounted accessories), each
-// the screen's gross price at the discount rounded to the currency's decimals.
+// LUMERA KM VARD 16, two units at net prices and a discount of 12,5 %: the net price the
+// quotation prints is the sum of its printed net lines (the unit's price lines and the mounted
+// accessories), each the screen's gross price at the discount rounded to the currency's
+// decimals, and the quantity stands under it.
 TEST(PriceMends, TheNetPriceIsTheSumOfThePrintedNetLines) {
     const CatalogueProgram& p = catalogueProgram("LUMERAKMVARD");
     ProgramSession s(QString::fromLatin1(p.key), p.profile());
@@ -227,7 +232,8 @@ TEST(PriceMends, TheNetPriceIsTheSumOfThePrintedNetLines) {
                 for (int row = 0; row + 1 < g->rowCount(); ++row)
                     if (!g->cell(0, row).isEmpty()) grid << g->cell(0, row) + u';' + g->cell(2, row);
             text = writeQuotation(
-                w, s, f, [&](kv::TFrm_Options* o) { shown = shownOptions(o->wwDBGrid1); }, true, QStringLiteral("12,5"), &currency);
+                w, s, f, [&](kv::TFrm_Options* o) { shown = shownOptions(o->wwDBGrid1); }, true, QStringLiteral("12,5"), &currency,
+                QStringLiteral("2"));
             w.step("Back");
             click(w, child(w, f, "BitBtnWithColor3"));
         });
@@ -265,6 +271,19 @@ TEST(PriceMends, TheNetPriceIsTheSumOfThePrintedNetLines) {
     ASSERT_TRUE(m.hasMatch()) << netLine.toStdString() << "\n" << text.toStdString();
     EXPECT_NEAR(figure(m.captured(1)), printedSum, 0.001) << netLine.toStdString();
     EXPECT_NEAR(figure(m.captured(1)), screenSum, 0.001) << netLine.toStdString();
+    // The net price is a unit's: the quantity typed on the form stands right under it (no
+    // discount line with net prices), so that an order for two is not read as one.
+    const QStringList all = text.split(u'\n');
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < all.size() && at < 0; ++i)
+        if (all[i].contains(caption)) at = i;
+    ASSERT_GE(at, 0);
+    const QString quantity = s.dm().Text(QStringLiteral("txt0090")) + QStringLiteral(" : 2 ") + s.dm().Text(QStringLiteral("txt0091"));
+    QString below;
+    for (qsizetype i = at + 1; i < all.size() && i <= at + 3 && below.isEmpty(); ++i)
+        if (!all[i].trimmed().isEmpty()) below = all[i].simplified();
+    EXPECT_TRUE(below.startsWith(quantity)) << below.toStdString() << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(s.dm().Text(QStringLiteral("txt0072")) + QStringLiteral(" :"))) << text.toStdString();
 }
 
 int main(int argc, char** argv) { return suiteMain(argc, argv); }

@@ -462,6 +462,8 @@ private:
     // For the options whose base tick follows the unit's choices: the base tick the unit took
     // them with when the quotation was written (Program::optionBaseNow).
     QHash<QString, bool> m_baseByUnit;
+    // The options the unit no longer offers when the quotation was written (Program::optionOfferedNow).
+    QSet<QString> m_notOfferedNow;
 
     // The price settings of the program now, as an option's price is worked out in them.
     double priceFactor(bool net) const {
@@ -498,6 +500,7 @@ private:
         const int decimalsNow = m_s.dm ? m_s.dm->S.Decimales : 2;
         for (qsizetype i = 0; i < m_options->articles.size(); ++i) {
             kvsuite::ShownArticle a = m_options->articles[i];
+            if (m_notOfferedNow.contains(a.code)) continue;
             const double was = m_options->factors.value(i, 1);
             const double now = priceFactor(m_options->net.value(i));
             const double shown = kvsuite::amount(a.price);
@@ -887,10 +890,14 @@ private:
             m_csvTicked = csvBox && csvBox->isVisible() && csvBox->isChecked();
             m_shownUnit = unitShownBelow(m_steps[step].visit);
             m_baseByUnit.clear();
+            m_notOfferedNow.clear();
             m_optionsSetNow = m_optionsSet.value(unitVisitBelow(m_steps[step].visit));
-            if (QWidget* unit = unitFormBelow(m_steps[step].visit); unit && m_p.optionBaseNow && m_options)
-                for (const kvsuite::ShownArticle& a : m_options->articles)
-                    if (const std::optional<bool> base = m_p.optionBaseNow(a.code, unit)) m_baseByUnit.insert(a.code, *base);
+            if (QWidget* unit = unitFormBelow(m_steps[step].visit); unit && m_options)
+                for (const kvsuite::ShownArticle& a : m_options->articles) {
+                    if (m_p.optionBaseNow)
+                        if (const std::optional<bool> base = m_p.optionBaseNow(a.code, unit)) m_baseByUnit.insert(a.code, *base);
+                    if (m_p.optionOfferedNow && !m_p.optionOfferedNow(a.code, unit)) m_notOfferedNow.insert(a.code);
+                }
             m_writing = true;
             kvsuite::click(w, qp->findChild<QPushButton*>(QStringLiteral("BitBtn2")));
             m_writing = false;
@@ -2249,24 +2256,40 @@ void runSeed(const Program& p, quint64 seed) {
     // Each print against the same configuration reached by the shortest road in a program
     // started anew with the user's settings of the print (its language among them): the
     // documents line for line but their headers' date, page and reference, both CSV lists line
-    // for line, and the road's form showing the walk's final choices.
-    QStringList roads;
+    // for line, and the road's form showing the walk's final choices. Every print is compared:
+    // the program started anew on a road is kept per language and road, so that a print whose
+    // road an earlier print took in another language is held against a program started in its
+    // own language, and one in the same language against the same reference.
+    struct Reference {
+        WalkOutcome outcome;
+        int step = 0; // the walk's print it was started for
+    };
+    QHash<QString, Reference> references;
     for (int i = 0; i < o.prints.size(); ++i) {
         const Print& pr = o.prints[i];
-        if (roads.contains(pr.road.join(u'\n'))) continue;
-        roads << pr.road.join(u'\n');
-        if (testDeadline().hasExpired()) {
-            o.failures << QStringLiteral("the print of step %1 is not taken again: the test's time is spent").arg(pr.step + 1);
-            continue;
-        }
-        Watchdog::begin(QStringLiteral("the shortest road to the print of step %1, in a new program").arg(pr.step + 1));
-        const Started fresh = session(p, pr.settings);
-        const WalkOutcome b = walkOn(p, fresh, seed, pr.road, int(pr.road.size()), pr.exits);
+        const QString language = kLanguages.value(pr.language - 1, QStringLiteral("language %1").arg(pr.language));
+        const QString key = language + u'\n' + pr.road.join(u'\n');
         const QString where = QStringLiteral("the print of step %1 (%2%3) by the shortest road in a new program")
                                   .arg(pr.step + 1)
-                                  .arg(kLanguages.value(pr.language - 1), pr.net ? QStringLiteral(", net less %1 %").arg(pr.discount) : QString());
-        const QString roadText = QStringLiteral("\n  the shortest road:\n    ") + pr.road.join(QStringLiteral("\n    "));
+                                  .arg(language, pr.net ? QStringLiteral(", net less %1 %").arg(pr.discount) : QString());
+        const QString roadText = QStringLiteral("\n  the shortest road, started in %1:\n    ").arg(language) + pr.road.join(QStringLiteral("\n    "));
+        auto cached = references.constFind(key);
+        if (cached == references.constEnd()) {
+            if (testDeadline().hasExpired()) {
+                o.failures << QStringLiteral("the print of step %1 is not taken again: the test's time is spent").arg(pr.step + 1);
+                continue;
+            }
+            Watchdog::begin(QStringLiteral("the shortest road to the print of step %1 (%2), in a new program").arg(pr.step + 1).arg(language));
+            const Started fresh = session(p, pr.settings);
+            cached = references.insert(key, {walkOn(p, fresh, seed, pr.road, int(pr.road.size()), pr.exits), pr.step});
+        }
+        const WalkOutcome& b = cached->outcome;
+        const QString shared = cached->step == pr.step
+                                   ? QString()
+                                   : QStringLiteral("\n  (the program started anew for the print of step %1, on the same road in the same language)").arg(cached->step + 1);
         if (!b.failures.isEmpty() || b.prints.isEmpty()) {
+            // A failed road is reported with the first print that took it.
+            if (!shared.isEmpty()) continue;
             QStringList why = b.failures;
             if (b.prints.isEmpty()) why << QStringLiteral("it printed nothing");
             why << b.notes;
@@ -2275,6 +2298,9 @@ void runSeed(const Program& p, quint64 seed) {
             continue;
         }
         QStringList differ;
+        // The program started anew prints in the print's language: its settings carry it.
+        if (b.prints.last().language != pr.language)
+            differ << QStringLiteral("the program started anew printed in %1").arg(kLanguages.value(b.prints.last().language - 1));
         // The road that cannot make its form show the walk's final choices: the walk's program
         // showed what a program started anew cannot reach.
         for (const QString& n : b.notes)
@@ -2284,7 +2310,7 @@ void runSeed(const Program& p, quint64 seed) {
         differ << documentDifferences(pr.document, b.prints.last().document);
         if (!differ.isEmpty())
             o.failures << where + QStringLiteral(" prints another document (\"was\": the shortest road's, \"now\": the walk's):\n  ") +
-                              differ.join(QStringLiteral("\n  ")) + roadText +
+                              differ.join(QStringLiteral("\n  ")) + roadText + shared +
                               (b.notes.isEmpty() ? QString() : QStringLiteral("\n  on it: ") + b.notes.join(QStringLiteral("; ")));
     }
     EXPECT_TRUE(o.failures.isEmpty()) << p.key.toStdString() << " " << o.report(seed);

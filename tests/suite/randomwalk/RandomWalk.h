@@ -248,6 +248,10 @@ struct Program {
     // it when the quotation is written takes the option `code` as base supply. Unset, or no
     // answer: the option as the options form showed it when it was last left.
     std::function<std::optional<bool>(const QString& code, QWidget* unitForm)> optionBaseNow;
+    // Whether the program offers the option `code` for the unit as its form shows it when the
+    // quotation is written; an option it does not offer is not printed, whatever was typed for
+    // it. Unset: every option the options form showed is offered.
+    std::function<bool(const QString& code, QWidget* unitForm)> optionOfferedNow;
     // The unit form carries what the earlier units were left with (the composer's module
     // browser): the shortest road takes the earlier units again.
     bool earlierUnits = false;
@@ -294,9 +298,10 @@ QStringList languageFindings(int language, const kvsuite::PrintedDocument& docum
 // the test's time.
 WalkOutcome walk(const Program& p, quint64 seed, const QStringList& replay = {});
 
-// The test of a seed: the walk, then for each of its prints the shortest road in a newly
-// started program, whose technical figures must equal the walk's; GoogleTest failures with
-// the seed and the steps.
+// The test of a seed: the walk, then each of its prints against the shortest road in a program
+// started anew in the print's language (one program per language and road, shared by the prints
+// that take the same road in the same language), whose document, CSV lists and technical
+// figures must equal the walk's; GoogleTest failures with the seed and the steps.
 void runSeed(const Program& p, quint64 seed);
 
 // The seeds of the test programs: the program's own (or KV_RANDOMWALK_SEED's), then

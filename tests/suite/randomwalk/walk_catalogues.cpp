@@ -69,9 +69,11 @@ Program catalogue(const char* name, const char* key, std::function<kv::ProgramPr
     return p;
 }
 
-// VENTRA ZDV's valve kit follows the unit's choices (catwalk::optionBaseByUnit).
-Program ventraZdv(Program p) {
+// The valve kits follow the unit's choices: VENTRA ZDV's base tick (catwalk::optionBaseByUnit),
+// VENTRA DV VARD's offer (catwalk::optionOfferedByUnit).
+Program valveKitByUnit(Program p) {
     p.optionBaseNow = [key = p.key](const QString& code, QWidget* unit) { return catwalk::optionBaseByUnit(key, code, unit); };
+    p.optionOfferedNow = [key = p.key](const QString& code, QWidget* unit) { return catwalk::optionOfferedByUnit(key, code, unit); };
     return p;
 }
 
@@ -92,8 +94,8 @@ std::vector<Program> programs() {
         // 8: a print's chain leaves the options form by the window system's close and the
         // quotation unwritten; a choice later the unit is printed without the options form (the
         // options its grid showed, priced in the document and its CSV lists).
-        ventraZdv(catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }, {1, 2, 3, 8})),
-        catalogue("VentraDvVard", "VENTRADVVARD", [] { return ventradvvard::ventraDvVardProfile(); }),
+        valveKitByUnit(catalogue("VentraZdv", "VENTRAZDV", [] { return ventrazdv::ventraZdvProfile(); }, {1, 2, 3, 8})),
+        valveKitByUnit(catalogue("VentraDvVard", "VENTRADVVARD", [] { return ventradvvard::ventraDvVardProfile(); })),
         catalogue("VentraKmVard", "VENTRAKMVARD", [] { return ventrakmvard::ventraKmVardProfile(); }),
         catalogue("VentraHs", "VENTRAHS", [] { return ventrahs::ventraHsProfile(); }),
         catalogue("LumeraDvModa", "LUMERADVMODA", [] { return lumeradvmoda::lumeraDvModaProfile(); }),

@@ -14,7 +14,13 @@
 #include <VentraHsGtProfile.h>
 #include <menu/Src_Menu.h>
 
+#include <KvControls.h>
+#include <KvSettings.h>
+#include <Src_HRzBA_batteries.h>
+
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QTableWidget>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -90,6 +96,96 @@ inline void onConfiguration(Walk& w, ProgramSession& s, const PlateProgram& p, c
         w.step(QStringLiteral("the configuration form closed by its close box"));
         closeBox(w, f);
     });
+}
+
+// A click on item `item` of the form's radio group, on its indicator.
+inline void chooseItem(Walk& w, QWidget* form, const char* group, int item) {
+    auto* g = form->findChild<kv::ui::RadioGroup*>(QString::fromLatin1(group));
+    if (!g) return w.fail(QStringLiteral("the form has no %1").arg(QString::fromLatin1(group)));
+    w.step(QStringLiteral("item %1 of %2").arg(item).arg(QString::fromLatin1(group)));
+    tick(w, g->button(item));
+    if (g->itemIndex() != item) w.fail(QStringLiteral("%1 is not on item %2 after the click").arg(QString::fromLatin1(group)).arg(item));
+}
+
+// The choices of a plate unit before its options: VENTRA HS GT its coil section (application 1,
+// the coil form calculated and closed), PARIO DV both heaters (on a T size), TESSEL UNIT DV its fan control and
+// colour.
+inline void plateChoices(Walk& w, QWidget* form, const PlateProgram& p) {
+    const QString key = QString::fromLatin1(p.key);
+    if (key == QLatin1String("VENTRAHSGT")) {
+        w.step(QStringLiteral("the external coil section ticked"));
+        tick(w, button(form, "wwCheckBox1"));
+        whenModal<kv::TFrm_HRzBA_batteries>(w, QStringLiteral("the coil form calculated and closed"), [&w](kv::TFrm_HRzBA_batteries* c) {
+            auto* calc = c->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"));
+            if (!calc || !waitUntil(w, [calc] { return calc->isVisible() && calc->isEnabled(); }, QStringLiteral("the calculate button")))
+                return;
+            click(w, calc);
+            auto* result = c->findChild<QWidget*>(QStringLiteral("PanelResultat"));
+            waitUntil(w, [result] { return result && result->isVisible(); }, QStringLiteral("the coil's result"));
+            closeBox(w, c);
+        });
+        chooseItem(w, form, "wwRadioGroupBAC", 1);
+        w.step(QStringLiteral("the coil panel's OK"));
+        click(w, button(form, "BitBtnWithColor5"));
+    } else if (key == QLatin1String("PARIODV")) {
+        chooseItem(w, form, "wwRadioGroup1", 1);
+        chooseItem(w, form, "wwRadioGroup8", 1);
+    } else {
+        chooseItem(w, form, "wwRadioGroupKitCO2", 1);
+        chooseItem(w, form, "wwRadioGroupColor", 1);
+    }
+}
+
+// The quotation button: both fan forms confirmed, the quotation written (the options were
+// chosen before); then what the form shows noted.
+inline waysout::Quotation printPlateUnit(Walk& w, ProgramSession& s, QWidget* form, const QString& name,
+                                        const QVector<kvsuite::ShownArticle>& options) {
+    waysout::Quotation q;
+    q.pdf = s.outDir() + u'/' + name + QStringLiteral(".pdf");
+    // The catalogue's fan form or the fan maker's library form.
+    auto isFan = [](QWidget* x) { return x->objectName().startsWith(QLatin1String("Frm_Detail_ZEK")); };
+    auto confirm = [&w](QWidget* fan, const std::function<void()>& next) {
+        auto* ok = fan->findChild<QPushButton*>(QStringLiteral("BitBtnWithColor2"));
+        if (!ok || !waitUntil(w, [ok] { return ok->isEnabled(); }, QStringLiteral("the fan form's OK button"))) return;
+        next();
+        click(w, ok);
+    };
+    // The options form, should it come again, fills this list (it lives until the print ends).
+    QVector<kvsuite::ShownArticle> again;
+    whenModalWidget(w, QStringLiteral("the first fan form confirmed"), isFan, [&](QWidget* first) {
+        confirm(first, [&] {
+            whenModalWidget(w, QStringLiteral("the second fan form confirmed"), isFan, [&](QWidget* second) {
+                confirm(second, [&] { waysout::expectOptionsThenQuotation(w, QStringLiteral("quotation button"), waysout::Way::Button, q, again); });
+            });
+        });
+    });
+    w.step(QStringLiteral("the quotation button"));
+    click(w, button(form, "BitBtnWithColor1"));
+    // The options were typed before: the quotation button does not show them again, filled anew.
+    if (!again.isEmpty()) w.fail(QStringLiteral("the quotation button showed the options form again, filled anew"));
+    auto* grid = form->findChild<QTableWidget*>(QStringLiteral("StringGridDetail"));
+    q.shown.articles = kvsuite::shownPriceLines(grid) + options;
+    if (!q.shown.articles.isEmpty()) q.shown.designation = q.shown.articles.front().text;
+    auto* box = form->findChild<QAbstractButton*>(QStringLiteral("wwCheckBox1"));
+    if (auto* coil = form->findChild<QTableWidget*>(QStringLiteral("StringGridBA")); coil && box && box->isChecked())
+        q.shown.articles += kvsuite::shownPriceLines(coil);
+    return q;
+}
+
+// The program as these roads take it: PARIO DV on its 300T, which has both heaters, a size the
+// machine presets show for some dealers.
+inline PlateProgram roadProgram(const PlateProgram& program) {
+    PlateProgram p = program;
+    if (QLatin1String(p.key) == QLatin1String("PARIODV")) {
+        p.size = "SpeedButton300UPECO";
+        p.airflows = {QStringLiteral("300")};
+        p.machine = [] {
+            kv::IniFile(kv::SettingsStore::defaultMachineFile())
+                .setValue(QStringLiteral("Kalvor Group\\PARIO DV Serie\\Customize"), QStringLiteral("SpeedButton300UPECO.Visible"),
+                          QStringLiteral("True"));
+        };
+    }
+    return p;
 }
 
 } // namespace plateroads

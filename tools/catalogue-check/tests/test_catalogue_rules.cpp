@@ -171,6 +171,12 @@ TEST(CatalogueRules, OneCasingOneCertifiedRange)
          "CREATE TABLE Fan_ecm (CODEID TEXT, M3H_01 TEXT, M3H_02 TEXT, M3H_03 TEXT, WATT_01 TEXT, WATT_02 TEXT, WATT_03 TEXT);"
          "INSERT INTO Fan_ecm VALUES ('F1','0','1000','2000','20','200','150');",
          "613001 (WmaxFANS \"2 x 90\" is not its fan's largest power 200 W over the range)"},
+        {"a fan power written by hand on a row naming its model by the range's name",
+         "ALTER TABLE CertifPEB ADD COLUMN WmaxFANS TEXT;"
+         "UPDATE CertifPEB SET WmaxFANS='152', TYPEHR='VENTRA HS GT 1300 GT R' WHERE CODEID='613001';",
+         "CREATE TABLE Fan_ecm (CODEID TEXT, M3H_01 TEXT, M3H_02 TEXT, M3H_03 TEXT, WATT_01 TEXT, WATT_02 TEXT, WATT_03 TEXT);"
+         "INSERT INTO Fan_ecm VALUES ('F1','0','1000','2000','20','200','150');",
+         "613001 (WmaxFANS \"152\" is not its fan's largest power 200 W over the range)"},
         {"a residential Ecodesign row of another largest airflow",
          "UPDATE CertifLOT6 SET DEBITmax='360', DEBITref='0,070' WHERE CODEID='604501';", "",
          "604501 (CertifLOT6 DEBITmax 360 m³/h is not the model's largest airflow 550 m³/h)"},
@@ -260,6 +266,120 @@ TEST(CatalogueRules, EcodesignFiguresHoldTogetherAsTheSheetDefinesThem)
     }, "VENTRAKM", Kind::Certificate, rotaryUnits);
 }
 
+// Every Ecodesign row of a wheel unit, residential ones included, holds the thermal efficiency
+// of its wheel (1250 mm, PREMIUM matrix: 90,5 % at balanced 1440 m³/h) at its airflow: a
+// non-residential row's nominal one, a residential row's reference one, within 5 %.
+TEST(CatalogueRules, EveryEcodesignRowOfAWheelUnitHoldsItsWheelsEfficiency)
+{
+    const struct {
+        const char* sql;
+        const char* expected; // empty: held
+    } cases[] = {
+        {"", ""},
+        {"UPDATE CertifLOT6 SET RENDTHERM='86,5' WHERE CODEID='041000';", ""},
+        {"UPDATE CertifLOT6 SET RENDTHERM='98,5' WHERE CODEID='041000';",
+         "VTKM12 041000 (RENDTHERM 98,5 % is not its wheel's at DEBITref 1440 m³/h: wheel 1250 mm PREMIUM: 90,5 %)"},
+        {"UPDATE CertifLOT6 SET RENDTHERM='82,0' WHERE CODEID='040000';",
+         "VTKM12 040000 (RENDTHERM 82,0 % is not its wheel's at DEBITnominal 1440 m³/h: wheel 1250 mm PREMIUM: 90,5 %)"},
+        // a residential row given its nominal airflow's efficiency at a lower reference airflow
+        {"UPDATE CertifLOT6 SET DEBITref='0,175' WHERE CODEID='041000';",
+         "VTKM12 041000 (RENDTHERM 90,5 % is not its wheel's at DEBITref 630 m³/h: wheel 1250 mm PREMIUM: 95,6 %)"},
+    };
+    for (const auto& c : cases) {
+        Tree t;
+        rotaryUnits(t);
+        t.program.exchanger = "rotary";
+        exec(t.product(), "ALTER TABLE HR ADD COLUMN ROTOR_DIA TEXT; UPDATE HR SET ROTOR_DIA='1250';"
+                          "ALTER TABLE CertifLOT6 ADD COLUMN DEBITref TEXT;"
+                          "UPDATE CertifLOT6 SET RENDTHERM='90,5';"
+                          "UPDATE CertifLOT6 SET TYPOLOGIE='txt0747', DEBITnominal='', DEBITref='0,40' WHERE CODEID='041000';"
+                          + QString::fromUtf8(c.sql));
+        const QStringList v = t.check().of("VENTRAKM", Kind::Certificate).filter("efficiencies are not their wheel's");
+        if (!*c.expected)
+            EXPECT_TRUE(v.isEmpty()) << c.sql << "\n" << v.join("\n").toStdString();
+        else
+            EXPECT_EQ(v.filter(QString::fromUtf8(c.expected)).size(), 1) << c.sql << "\n" << v.join("\n").toStdString();
+    }
+}
+
+namespace {
+
+// PARIO DV's supplies: two fans of 1,37 A largest current (their nominal current; their
+// curve's largest is 1,20 A), a 2 kW pre-heater and a 1 kW post-heater on 230 V 1~ for the
+// 300T R (8,7 A, and 13,0 A for both), a 9 kW pre-heater on 400 V 3N~ for the 1300 GT R fed
+// with the fans on one line (13,0 + 2,7 A).
+void suppliedUnits(Tree& t)
+{
+    t.program.key = "PARIODV";
+    t.program.productColumn = "PARIODV";
+    t.program.singularityPgm = "PARIODV";
+    exec(t.shared(), "CREATE TABLE singularites (PGM TEXT, groupe TEXT, sing TEXT, kw REAL, txt2 TEXT, txt3 TEXT, dim_ext TEXT);"
+                     "INSERT INTO singularites VALUES ('PARIODV','300T R','KWin',2.0,'230 V 1~',NULL,'500 x 300 x 300'),"
+                     "('PARIODV','300T R','KWout',1.0,'230 V 1~',NULL,'500 x 300 x 300'),"
+                     "('PARIODV','1300 GT R','KWin',9.0,'400 V 3N~',NULL,'950 x 550 x 300'),"
+                     "('OTHER','300T R','KWin',20.0,'230 V 1~',NULL,NULL);"
+                     "CREATE TABLE Fan_ecm (CODEID TEXT, AMAX TEXT, AMP_01 TEXT, AMP_02 TEXT);"
+                     "INSERT INTO Fan_ecm VALUES ('F1','1,37','0,40','1,20');");
+    exec(t.product(), "CREATE TABLE HR (MODELE TEXT, MAPPING TEXT);"
+                      "INSERT INTO HR VALUES ('300T R','F1'),('1300 GT R','F1');"
+                      "CREATE TABLE AlimKW (TYPEHR TEXT, NbreKW INTEGER, NbreAlim INTEGER, AlimV1 TEXT, AlimA1 TEXT, AlimProt1 TEXT,"
+                      " AlimV2 TEXT, AlimA2 TEXT, AlimProt2 TEXT);"
+                      "INSERT INTO AlimKW VALUES ('300T R',0,1,'230 V','2,8 A','C10','','',''),"
+                      "('300T R',1,2,'230 V','2,8 A','C10','230 V','8,7 A','C16'),"
+                      "('300T R',2,2,'230 V','2,8 A','C10','230 V','13,1 A','C16'),"
+                      "('1300 GT R',1,1,'400 V 3N~','15,8 A','C20','','','');");
+}
+
+// TESSEL UNIT DV: the unit's line (HR) feeds its two fans, the post-heater record's line the
+// fans and the 1,5 kW post-heater (2,7 + 6,5 A).
+void tesselSupplies(Tree& t)
+{
+    suppliedUnits(t);
+    t.program.key = "TESSELUNITDV";
+    t.program.productColumn = "TESSELUNITDV";
+    exec(t.shared(), "INSERT INTO singularites VALUES ('PARIODV','1000','KWout',1.5,'230 V 1~','C16','9,3');");
+    exec(t.product(), "DROP TABLE HR; DROP TABLE AlimKW;"
+                      "CREATE TABLE HR (MODELE TEXT, MAPPING TEXT, AlimV TEXT, AlimA TEXT, AlimProt TEXT);"
+                      "INSERT INTO HR VALUES ('1000','F1','230 V','2,8 A','C10');");
+}
+
+} // namespace
+
+// A supply line prints the current of what it feeds, figured from the unit's data, and a
+// protection rated at or above it.
+TEST(CatalogueRules, EverySupplyLineCarriesWhatItFeeds)
+{
+    eachCase({
+        {"the pre-heater's line below its 2 kW heater", "UPDATE AlimKW SET AlimA2='6,5 A' WHERE NbreKW=1;", "",
+         "300T R with 1 heater(s), line 2 (AlimA2) prints 6,5 A for the 8,7 A it carries"},
+        {"both heaters' line at one heater's current", "UPDATE AlimKW SET AlimA2='8,7 A' WHERE NbreKW=2;", "",
+         "300T R with 2 heater(s), line 2 (AlimA2) prints 8,7 A for the 13,0 A it carries"},
+        {"a protection below the line's current", "UPDATE AlimKW SET AlimProt2='C10' WHERE NbreKW=2;", "",
+         "300T R with 2 heater(s), line 2 (AlimA2)'s protection C10 is below the 13,0 A it carries"},
+        {"a fans' line of a hand-written current", "UPDATE AlimKW SET AlimA1='9,3 A' WHERE NbreKW=2;", "",
+         "300T R with 2 heater(s), line 1 (AlimA1) prints 9,3 A for the 2,7 A it carries"},
+        {"a three-phase heater's current taken on one phase",
+         "UPDATE AlimKW SET AlimA1='41,9 A', AlimProt1='C50' WHERE TYPEHR='1300 GT R';", "",
+         "1300 GT R with 1 heater(s) (AlimA1) prints 41,9 A for the 15,7 A it carries"},
+        {"a heater's current without the fans on their one line", "UPDATE AlimKW SET AlimA1='13,0 A' WHERE TYPEHR='1300 GT R';", "",
+         "1300 GT R with 1 heater(s) (AlimA1) prints 13,0 A for the 15,7 A it carries"},
+        {"no current printed", "UPDATE AlimKW SET AlimA1='' WHERE NbreKW=0;", "",
+         "300T R with 0 heater(s) (AlimA1) prints no current (\"\") for the 2,7 A it carries"},
+        {"a heater without its supply", "", "UPDATE singularites SET txt2='' WHERE groupe='300T R' AND sing='KWout';",
+         "300T R: its KWout names no supply (\"\")"},
+        {"a larger fan than the line was figured for", "", "UPDATE Fan_ecm SET AMAX='4,00';",
+         "300T R with 0 heater(s) (AlimA1) prints 2,8 A for the 8,0 A it carries"},
+    }, "PARIODV", Kind::Supply, suppliedUnits);
+    eachCase({
+        {"the post-heater's line at the heater's current alone", "", "UPDATE singularites SET dim_ext='6,5' WHERE groupe='1000';",
+         "1000 with its post-heater (KWout dim_ext) prints 6,5 for the 9,3 A it carries"},
+        {"the post-heater's line protected below its current", "", "UPDATE singularites SET txt3='C6' WHERE groupe='1000';",
+         "1000 with its post-heater (KWout dim_ext)'s protection C6 is below the 9,3 A it carries"},
+        {"the unit's line at a hand-written current", "UPDATE HR SET AlimA='6,8 A';", "",
+         "1000 (HR AlimA) prints 6,8 A for the 2,7 A it carries"},
+    }, "TESSELUNITDV", Kind::Supply, tesselSupplies);
+}
+
 namespace {
 
 // KORDA's range: one ZEK3 unit of size 6 built in three configurations and its accessories.
@@ -288,10 +408,20 @@ namespace {
 // A KEV unit of size 710 with its fan's full-speed curve (15 points), its motor's efficiency
 // against speed, the power-factor row, and its Ecodesign row at 1,05 m³/s and 250 Pa: the
 // figures the program's list shows for that unit at 3780 m³/h and 250 Pa (106 Pa, 809 W,
-// 46,2 %; SFPint 106 / 0,462), 11,36 m/s through its fan's 280 × 330 mm section and 69 dB(A)
-// of sound power from its ducted casing (its detail form's sound at that point).
+// 46,2 %; SFPint 106 / 0,462), 0,91 m/s through its casing's 1210 × 955 mm cross-section (its
+// plan: 1410 long, 1210 high, 955 wide; its fan's own 280 × 330 mm outlet would give 11,36 m/s)
+// and 69 dB(A) of sound power from its ducted casing (its detail form's sound at that point).
+const QByteArray kKev710Plan =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 2970 2100\">"
+    "<rect x=\"550\" y=\"520\" width=\"1014\" height=\"870\"/><rect x=\"1744\" y=\"520\" width=\"687\" height=\"870\"/>"
+    "<g class=\"dim\"><line x1=\"550\" y1=\"1510\" x2=\"1564\" y2=\"1510\"/><text x=\"1057\" y=\"1590\">1410 mm</text></g>"
+    "<g class=\"dim\"><line x1=\"430\" y1=\"520\" x2=\"430\" y2=\"1390\"/><text x=\"400\" y=\"955\">1210 mm</text></g>"
+    "<g class=\"dim\"><line x1=\"1744\" y1=\"1510\" x2=\"2430\" y2=\"1510\"/><text x=\"2087\" y=\"1590\">955 mm</text></g>"
+    "</svg>";
+
 void kevUnitAtItsNominalPoint(Tree& t)
 {
+    write(t.drawings() + "770001.svg", kKev710Plan);
     QString fanCols = "CODEID, LIBELLE, MOTEUR, TENSION, SECT_H, SECT_L, PLAGEMIN, PLAGEMAX, BMG, TYPEAD, BLADES";
     QString fanVals = "'KE7001','EC 710-1','M3G190','400 V','280','330','600','5200','A','AD-KE7001','7'";
     const QStringList m3h{"0", "371", "743", "1114", "1486", "1857", "2229", "2600", "2971", "3343", "3714", "4086", "4457", "4829", "5200"};
@@ -330,7 +460,7 @@ void kevUnitAtItsNominalPoint(Tree& t)
                       " DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT,"
                       " RENDstatVENTILO TEXT, VITESSEpulsion TEXT, dBACAISSON TEXT);"
                       "INSERT INTO CertifLOT6 VALUES ('770001','KEV 710','txt0746','Kalvor Group','txt9080','1,05','809',"
-                      "'229','250','106','46,2','11,36','69');");
+                      "'229','250','106','46,2','0,91','69');");
 }
 
 } // namespace
@@ -352,8 +482,8 @@ TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreItsOwnAtTheNominalPoint)
          "KEV 710 770001 (no nominal point (DEBITnominal \"1,05\", PRESSIONextNom \"\")"},
         {"the unit's row under another size", "UPDATE CertifLOT6 SET TYPEHR='KEV 600';", "",
          "KEV 600 770001 (TYPEHR KEV 600 is not the size of KEV 710 EC-1"},
-        {"a face velocity of a size formula", "UPDATE CertifLOT6 SET VITESSEpulsion='1,78';", "",
-         "KEV 710 770001 (VITESSEpulsion 1,78 m/s, the unit's 11,36 m/s"},
+        {"the velocity through the fan's own outlet as the face velocity", "UPDATE CertifLOT6 SET VITESSEpulsion='11,36';", "",
+         "KEV 710 770001 (VITESSEpulsion 11,36 m/s, the unit's 0,91 m/s"},
         {"a casing sound of a size formula", "UPDATE CertifLOT6 SET dBACAISSON='58';", "",
          "KEV 710 770001 (dBACAISSON 58 dB(A), the unit's 69 dB(A)"},
         {"a casing sound 2 dB above the unit's (within 5 %, beyond 1 dB)", "UPDATE CertifLOT6 SET dBACAISSON='71';", "",
@@ -371,7 +501,8 @@ TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreItsOwnAtTheNominalPoint)
 }
 
 // The casing sound is held within 1 dB of the unit's 68,5 .. 69 dB(A) (its whole decibels read
-// 69, one more is beyond it), the face velocity within 5 % of its 11,36 m/s.
+// 69, one more is beyond it), the face velocity within 5 % of its 0,909 m/s; without its plan
+// the unit gives no section to hold it against.
 TEST(CatalogueRules, AFanUnitsCasingSoundWithinOneDecibelAndItsVelocityWithinFivePerCent)
 {
     const struct {
@@ -380,8 +511,8 @@ TEST(CatalogueRules, AFanUnitsCasingSoundWithinOneDecibelAndItsVelocityWithinFiv
     } cases[] = {
         {"UPDATE CertifLOT6 SET dBACAISSON='68';", true},    {"UPDATE CertifLOT6 SET dBACAISSON='69';", true},
         {"UPDATE CertifLOT6 SET dBACAISSON='67';", false},   {"UPDATE CertifLOT6 SET dBACAISSON='70';", false},
-        {"UPDATE CertifLOT6 SET VITESSEpulsion='10,90';", true}, {"UPDATE CertifLOT6 SET VITESSEpulsion='11,90';", true},
-        {"UPDATE CertifLOT6 SET VITESSEpulsion='10,70';", false}, {"UPDATE CertifLOT6 SET VITESSEpulsion='12,00';", false},
+        {"UPDATE CertifLOT6 SET VITESSEpulsion='0,87';", true}, {"UPDATE CertifLOT6 SET VITESSEpulsion='0,95';", true},
+        {"UPDATE CertifLOT6 SET VITESSEpulsion='0,86';", false}, {"UPDATE CertifLOT6 SET VITESSEpulsion='0,96';", false},
     };
     for (const auto& c : cases) {
         Tree t;
@@ -390,6 +521,11 @@ TEST(CatalogueRules, AFanUnitsCasingSoundWithinOneDecibelAndItsVelocityWithinFiv
         const QStringList v = t.check().of("KEV", Kind::Certificate);
         EXPECT_EQ(v.isEmpty(), c.held) << c.sql << "\n" << v.join("\n").toStdString();
     }
+    Tree t;
+    kevUnitAtItsNominalPoint(t);
+    QFile::remove(t.drawings() + "770001.svg");
+    const QStringList v = t.check().of("KEV", Kind::Certificate);
+    EXPECT_EQ(v.filter("KEV 710 770001 (no casing section (plan) to give the face velocity)").size(), 1) << v.join("\n").toStdString();
 }
 
 // A model whose rows give two airflow ranges (one by fan type) has its certified range by
@@ -419,16 +555,16 @@ void kordaUnitByConfiguration(Tree& t)
     t.program.productColumn = "KORDA";
     exec(t.product(), "DROP TABLE kev; DROP TABLE CertifLOT6;"
                       "CREATE TABLE korda (LIBELLE TEXT, TYPE TEXT, CODEID TEXT, VENTILO TEXT, EB TEXT, PDC_A_M TEXT,"
-                      " PDC_B_M TEXT, PDC_A_D TEXT, PDC_B_D TEXT, PDC_A_Q TEXT, PDC_B_Q TEXT);"
+                      " PDC_B_M TEXT, PDC_A_D TEXT, PDC_B_D TEXT, PDC_A_Q TEXT, PDC_B_Q TEXT, A TEXT, B TEXT);"
                       "INSERT INTO korda VALUES ('KORDA 6 ZEK3','ZEK3','910601','KE7001','EE7001','0,0002','1,6','0,0001',"
-                      "'1,6','','');"
+                      "'1,6','','','700','600');"
                       "CREATE TABLE CertifLOT6 (CODEID TEXT, TYPEHR TEXT, TYPOLOGIE TEXT, FABRICANT TEXT, MOTORISATION TEXT,"
                       " DEBITnominal TEXT, PUISSANCEelecABS TEXT, SFPINT TEXT, PRESSIONextNom TEXT, PDCintPulsion TEXT,"
                       " RENDstatVENTILO TEXT, CONFIGURATION TEXT, VITESSEpulsion TEXT, dBACAISSON TEXT);"
                       "INSERT INTO CertifLOT6 VALUES ('910601','KORDA 6','txt0746','Kalvor Group','txt9080','1,05','809',"
-                      "'229','250','106','46,2','MONO','11,36','69'),"
+                      "'229','250','106','46,2','MONO','2,50','69'),"
                       "('910601','KORDA 6','txt0746','Kalvor Group','txt9080','1,05','726','121','250','53','43,8','DUO',"
-                      "'11,36','67');");
+                      "'2,50','67');");
 }
 
 } // namespace
@@ -444,6 +580,9 @@ TEST(CatalogueRules, AFanUnitsEcodesignFiguresAreThoseOfItsCasingConfiguration)
          "", "KORDA 6 910601 DUO (dBACAISSON 69 dB(A), the unit's 67 dB(A)"},
         {"a configuration the range does not build", "UPDATE CertifLOT6 SET CONFIGURATION='TRIO' WHERE CONFIGURATION='DUO';", "",
          "KORDA 6 910601 TRIO (CONFIGURATION TRIO is none of the range's casing configurations)"},
+        {"the velocity through the fan's outlet, not the casing's 700 × 600 mm section",
+         "UPDATE CertifLOT6 SET VITESSEpulsion='11,36' WHERE CONFIGURATION='DUO';", "",
+         "KORDA 6 910601 DUO (VITESSEpulsion 11,36 m/s, the unit's 2,50 m/s"},
     }, "KORDA", Kind::Certificate, kordaUnitByConfiguration);
 }
 

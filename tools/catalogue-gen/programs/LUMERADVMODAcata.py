@@ -1,6 +1,6 @@
 """LUMERA DV MODA catalogue: the range's sample tables (figures of our own)."""
 from catalogue_pictures import unit_plan_svg, with_unit_plans  # noqa: E402
-from picture_texts import hand, t  # noqa: E402
+from picture_texts import caption, hand, t  # noqa: E402
 
 RANGE = "LUMERA DV MODA"
 DATABASE = "DatasLUMERADVMODAcata"
@@ -70,7 +70,7 @@ def _svg(model, vert, left, pre, post):
             f'<line x1="40" y1="165" x2="500" y2="165" stroke="#333" stroke-width="2"/>{plate}'
             f'<circle cx="140" cy="100" r="28" fill="#fff" stroke="#333"/><circle cx="400" cy="230" r="28" '
             f'fill="#fff" stroke="#333"/>{heaters}'
-            f'<text x="270" y="320" font-family="Arial" font-size="14" text-anchor="middle">{title}</text></svg>\n')
+            f'{caption(10, 294, w - 20, 36, 14, title)}</svg>\n')
 
 
 def drawings():
@@ -107,9 +107,17 @@ def prices():
     return rows
 
 
+# A unit's length: its casing's width and its two ends (its plan draws it, its data sheet prints it).
+UNIT_ENDS = 850
+
+
+def plan_length(model):
+    return next(s["width"] for s in SIZES if s["model"] == model) + UNIT_ENDS
+
+
 def plans():
     """Dimension drawings named by the first article code of each unit the form can price."""
-    return with_unit_plans(_dimensioned_plans(), prices(), RANGE, lambda r: (r[9] + 850, r[8], r[9]))
+    return with_unit_plans(_dimensioned_plans(), prices(), RANGE, lambda r: (r[9] + UNIT_ENDS, r[8], r[9]))
 
 
 def _dimensioned_plans():
@@ -123,7 +131,7 @@ def _dimensioned_plans():
                     code = unit_code(k, vert, kvg, left)
                     w = s["width"]
                     out.append((code, unit_plan_svg(f'{s["model"]} {"V" if vert else "H"} {"L" if left else "R"} - {code}',
-                                                    w + 850, 1150, w)))
+                                                    w + UNIT_ENDS, 1150, w)))
     return out
 
 

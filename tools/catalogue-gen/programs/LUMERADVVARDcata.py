@@ -1,6 +1,6 @@
 """LUMERA DV VARD catalogue: the range's sample tables (figures of our own)."""
 from catalogue_pictures import unit_plan_svg, with_unit_plans  # noqa: E402
-from picture_texts import hand, t  # noqa: E402
+from picture_texts import caption, hand, t  # noqa: E402
 
 RANGE = "LUMERA DV VARD"
 DATABASE = "DatasLUMERADVVARDcata"
@@ -55,7 +55,7 @@ def _svg(model, left, pre, post):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">{ducts}'
             f'<rect x="40" y="40" width="460" height="250" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
             f'<polygon points="219,165 269,85 319,165 269,245" fill="#c8d6e0" stroke="#333" stroke-width="2"/>'
-            f'{heaters}<text x="270" y="320" font-family="Arial" font-size="14" text-anchor="middle">{title}</text></svg>\n')
+            f'{heaters}{caption(10, 294, w - 20, 36, 14, title)}</svg>\n')
 
 
 def drawings():
@@ -98,9 +98,17 @@ def prices():
     return rows
 
 
+# A unit's length: its casing's width and its two ends (its plan draws it, its data sheet prints it).
+UNIT_ENDS = 900
+
+
+def plan_length(model):
+    return next(s["width"] for s in SIZES if s["model"] == model) + UNIT_ENDS
+
+
 def plans():
     """Dimension drawings named by the first article code of each unit the form can price."""
-    return with_unit_plans(_dimensioned_plans(), prices(), RANGE, lambda r: (r[9] + 900, r[8], r[9]))
+    return with_unit_plans(_dimensioned_plans(), prices(), RANGE, lambda r: (r[9] + UNIT_ENDS, r[8], r[9]))
 
 
 def _dimensioned_plans():
@@ -111,7 +119,7 @@ def _dimensioned_plans():
         for left in (0, 1):
             code = unit_code(k, 0, 0, left)
             w = s["width"]
-            out.append((code, unit_plan_svg(f'{s["model"]} {"L" if left else "R"} - {code}', w + 900, 1200, w)))
+            out.append((code, unit_plan_svg(f'{s["model"]} {"L" if left else "R"} - {code}', w + UNIT_ENDS, 1200, w)))
     return out
 
 

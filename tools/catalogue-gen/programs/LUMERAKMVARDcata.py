@@ -1,6 +1,6 @@
 """LUMERA KM VARD catalogue: the range's sample tables (figures of our own)."""
 from catalogue_pictures import ba_body_svg, ba_end_svg, unit_plan_svg, with_unit_plans  # noqa: E402
-from picture_texts import hand, t  # noqa: E402
+from picture_texts import caption, hand, t  # noqa: E402
 from descriptions import modular_description, range_description  # noqa: E402,F401
 
 RANGE = "LUMERA KM VARD"
@@ -77,7 +77,7 @@ def _svg(title, left, post, width):
             f'<circle cx="{wheel_x + 20}" cy="165" r="70" fill="#c8d6e0" stroke="#333" stroke-width="2"/>'
             f'<circle cx="120" cy="{y(100)}" r="30" fill="#fff" stroke="#333"/><circle cx="420" cy="{y(230)}" r="30" '
             f'fill="#fff" stroke="#333"/>{heater}'
-            f'<text x="270" y="320" font-family="Arial" font-size="14" text-anchor="middle">{title}</text></svg>\n')
+            f'{caption(10, 294, w - 20, 36, 14, title)}</svg>\n')
 
 
 def drawings():
@@ -256,9 +256,17 @@ DESCRIPTIONS = {
 SHARED_DESCRIPTIONS = ["PompeCondensat"]
 
 
+# A unit's length: its casing's width and its two ends (its plan draws it, its data sheet prints it).
+UNIT_ENDS = 900
+
+
+def plan_length(model):
+    return next(s["width"] for s in SIZES if s["model"] == model) + UNIT_ENDS
+
+
 def plans():
     """Dimension drawings named by the first article code of each unit the form can price."""
-    return with_unit_plans(_dimensioned_plans(), prices(), RANGE, lambda r: (r[9] + 900, r[8], r[9]), exchanger="rotary")
+    return with_unit_plans(_dimensioned_plans(), prices(), RANGE, lambda r: (r[9] + UNIT_ENDS, r[8], r[9]), exchanger="rotary")
 
 
 def _dimensioned_plans():
@@ -272,5 +280,5 @@ def _dimensioned_plans():
                     code = f"{k}00{vert}{left}{post}"
                     w = s["width"]
                     out.append((code, unit_plan_svg(f'{s["model"]} {"V" if vert else "H"} {"L" if left else "R"} - {code}',
-                                                w + 900, 1200, w, exchanger="rotary")))
+                                                w + UNIT_ENDS, 1200, w, exchanger="rotary")))
     return out

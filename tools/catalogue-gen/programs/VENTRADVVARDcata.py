@@ -218,12 +218,29 @@ CERTIFICATES = [
 ]
 
 
-# Where the configuration form's pointer zones of the heaters lie on the unit drawing
-# (x0, x1, y0, y1) by hand and drawing (right A, right B, left A, left B): the post-heater's on
-# the supply outlet, the electric pre-heater's on the outdoor-air inlet. The pictures draw each
-# heater there.
-POST_HEATER_AT = ((256, 304, 131, 156), (264, 309, 134, 156), (10, 56, 131, 156), (8, 55, 134, 156))
-PRE_HEATER_AT = ((62, 124, 98, 110), (60, 130, 85, 96), (189, 250, 98, 110), (189, 256, 85, 96))
+# The configuration form's pointer zones 1 to 9 on the unit drawing (x0, x1, y0, y1) by hand and
+# drawing (right A, right B, left A, left B), as the form finds them; zone 9 (the silencer) has
+# a second box. The pictures draw the post-heater (zone 5, on the supply outlet) and the
+# electric pre-heater (zone 8, on the outdoor-air inlet) there, and light a zone's boxes.
+ZONES = {
+    1: [(19, 64, 166, 233), (14, 61, 174, 241), (248, 295, 166, 233), (256, 306, 174, 241)],
+    2: [(60, 140, 57, 75), (58, 143, 56, 66), (176, 251, 56, 75), (176, 258, 56, 66)],
+    3: [(60, 140, 46, 55), (58, 143, 46, 55), (176, 251, 46, 55), (176, 258, 46, 55)],
+    4: [(92, 232, 118, 221), (85, 250, 102, 233), (81, 224, 118, 221), (68, 231, 102, 233)],
+    5: [(256, 304, 131, 156), (264, 309, 134, 156), (10, 56, 131, 156), (8, 55, 134, 156)],
+    6: [(174, 250, 88, 98), (173, 258, 75, 85), (61, 139, 88, 98), (60, 141, 75, 85)],
+    7: [(249, 295, 166, 233), (257, 305, 166, 235), (17, 63, 166, 233), (14, 61, 166, 235)],
+    8: [(62, 124, 98, 110), (60, 130, 85, 96), (189, 250, 98, 110), (189, 256, 85, 96)],
+    9: [(256, 266, 37, 95), (261, 270, 34, 97), (9, 19, 37, 95), (8, 18, 34, 97)],
+}
+ZONE_9_SECOND = [(295, 305, 37, 95), (301, 310, 34, 97), (48, 58, 37, 95), (48, 58, 34, 97)]
+POST_HEATER_AT = ZONES[5]
+PRE_HEATER_AT = ZONES[8]
+
+
+def zone_boxes(zone, col):
+    """The boxes of a pointer zone on the drawing `col` (right A, right B, left A, left B)."""
+    return [ZONES[zone][col]] + ([ZONE_9_SECOND[col]] if zone == 9 else [])
 
 
 def _heater_layer(stage, box, colour):
@@ -240,9 +257,10 @@ def _unit_svg(hand, compact, zone=0, pre=0, post=0):
     heaters = _heater_layer("pre", PRE_HEATER_AT[col], "#f0ad4e") if pre else ""
     if post:
         heaters += _heater_layer("post", POST_HEATER_AT[col], "#d9534f" if post in (1, 2) else "#f0ad4e")
-    mark = (f'<rect x="20" y="{20 + 22 * zone}" width="{w - 40}" height="18" fill="#ffd34d" stroke="#c90"/>'
-            f'<text x="{w // 2}" y="{33 + 22 * zone}" font-family="Arial" font-size="10" text-anchor="middle">'
-            f'{t("txt9961")} {zone}</text>') if zone else ""
+    # The zone under the pointer lit where it lies, over what is drawn there.
+    mark = "".join(f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#ffd34d" '
+                   f'fill-opacity="0.7" stroke="#c90" stroke-width="2"/>'
+                   for x0, x1, y0, y1 in zone_boxes(zone, col)) if zone else ""
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
             f'<rect x="4" y="4" width="{w - 8}" height="{h - 8}" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
             f'<line x1="4" y1="{h // 2}" x2="{w - 4}" y2="{h // 2}" stroke="#333" stroke-width="2"/>{heaters}{mark}'

@@ -3,7 +3,7 @@ import sys
 
 from catalogue_pictures import ba_body_svg, ba_end_svg, unit_plan_svg  # noqa: E402
 from descriptions import modular_description, range_description  # noqa: E402,F401
-from picture_texts import hand as hand_text, t  # noqa: E402
+from picture_texts import caption, hand as hand_text, t  # noqa: E402
 
 RANGE = "VENTRA HS"
 DATABASE = "DatasVENTRAHScata"
@@ -114,8 +114,7 @@ def _unit_svg(group, left, code, zone):
              + (f", {t('txt9961')} {zone}" if zone else ""))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
             f'<rect x="20" y="30" width="{w - 40}" height="240" fill="#eef2f5" stroke="#333" stroke-width="3"/>'
-            f'{exch}{heat}{mark}<text x="{w // 2}" y="290" font-family="Arial" font-size="12" '
-            f'text-anchor="middle">{title}</text></svg>\n')
+            f'{exch}{heat}{mark}{caption(20, 271, w - 40, 29, 12, title)}</svg>\n')
 
 
 

@@ -598,7 +598,8 @@ def _d(en, fr, nl, de):
 # Descriptions of the documents (description rows of the program's column), English, French,
 # Dutch, German. "VENTRAKM" runs over 30 lines; "HRd_GF" has an empty line.
 DESCRIPTIONS = {
-    "VENTRAKM": range_description("VENTRA KM", "rotary", 7200),
+    # The range's largest airflow: where its chart and its models' sheets end.
+    "VENTRAKM": range_description("VENTRA KM", "rotary", max(largest for _, _, largest, _ in SIZES)),
     "CBHRd": _d("Control box with constant-airflow control and touch panel.\nModbus connection.",
                 "Coffret de régulation à débit constant et écran tactile.\nConnexion Modbus.",
                 "Regelkast met constant-debietregeling en aanraakscherm.\nModbus-aansluiting.",

@@ -77,11 +77,12 @@ TEST(TesselDocuments, ModelLineFanBlockWithoutSoundAndSupplyOfThePostHeater)
     EXPECT_TRUE(bypass.endsWith(QStringLiteral("950 m³/h"))) << bypass.toStdString();
     EXPECT_EQ(text.indexOf(QStringLiteral("dBL")), -1);
     EXPECT_EQ(text.indexOf(QStringLiteral("dB re.")), -1);
-    // The post-heater's supply: its voltage, current and protection; the production line.
+    // The post-heater's supply: its voltage, current (two fans of 1,63 A and the 1,5 kW heater on
+    // 230 V) and protection; the production line.
     EXPECT_EQ(lineWith(text, QStringLiteral("Power supply :")), QStringLiteral("Power supply : Unit + Electric KWout"));
-    EXPECT_EQ(lineWith(text, QStringLiteral("Current :")).left(20), QStringLiteral("Current : 6,5 A max."));
+    EXPECT_EQ(lineWith(text, QStringLiteral("Current :")).left(20), QStringLiteral("Current : 9,8 A max."));
     EXPECT_EQ(lineWith(text, QStringLiteral("Protection :")), QStringLiteral("Protection : C16"));
-    EXPECT_EQ(lineWith(text, QStringLiteral("IG 1 :")), QStringLiteral("IG 1 : Unit + Electric KWout - 6,5 A max. (230 V 1~)"));
+    EXPECT_EQ(lineWith(text, QStringLiteral("IG 1 :")), QStringLiteral("IG 1 : Unit + Electric KWout - 9,8 A max. (230 V 1~)"));
     EXPECT_NE(text.indexOf(QStringLiteral("Electric post-heater.")), -1); // description "KWout"
 }
 
@@ -98,7 +99,7 @@ TEST(TesselDocuments, WithoutPostHeaterTheSupplyIsTheHrRowsOfTheModel)
     EXPECT_EQ(lineWith(text, QStringLiteral("Power supply :")), QStringLiteral("Power supply : Unit"));
     EXPECT_EQ(lineWith(text, QStringLiteral("Voltage :")).left(15), QStringLiteral("Voltage : 230 V"));
     EXPECT_EQ(lineWith(text, QStringLiteral("Protection :")), QStringLiteral("Protection : C10"));
-    EXPECT_EQ(lineWith(text, QStringLiteral("IG 1 :")), QStringLiteral("IG 1 : Unit - 6,8 A (230 V)"));
+    EXPECT_EQ(lineWith(text, QStringLiteral("IG 1 :")), QStringLiteral("IG 1 : Unit - 3,3 A (230 V)"));
     EXPECT_EQ(text.indexOf(QStringLiteral("Post-heating")), -1);
     // No by-pass limit for the plain version.
     EXPECT_EQ(text.indexOf(QStringLiteral("Maximum bypass airflow")), -1);
@@ -149,9 +150,10 @@ TEST(TesselDocuments, CertificatesOfTheVersionAndOneGraphForAll)
     bool ok = false;
     const QString text = pdfText(w.print(0, true, false, true, true, QStringLiteral("cert.pdf"), &ok));
     ASSERT_TRUE(ok);
-    // The PEB row of "TESSEL UNIT DV VARD 1000 VDI" (WmaxFANS 152), the Ecodesign sheet of its
-    // txt0745 row (its SFPint) and its working-point page with the graph's labels.
-    EXPECT_NE(text.indexOf(QStringLiteral("152")), -1);
+    // The PEB row of "TESSEL UNIT DV VARD 1000 VDI" (WmaxFANS "2 x 338": its two fans' largest
+    // power over the range), the Ecodesign sheet of its txt0745 row (its SFPint) and its
+    // working-point page with the graph's labels.
+    EXPECT_NE(text.indexOf(QStringLiteral("2 x 338")), -1);
     const kv::db::Rows row = w.dm->KalvorGroupSession.select(
         w.dm->profile().databaseName, QStringLiteral("SELECT SFPINT FROM CertifLOT6 WHERE TYPEHR='TESSEL UNIT DV VARD 1000 VDI'"));
     ASSERT_EQ(row.rows.size(), 1u);

@@ -258,7 +258,8 @@ def plan_svg(size, side):
     for yy in (by + 40, by + 70, by + 95):
         out.append('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s"/>' % (bx, yy, bx + 348, yy, INK))
     out.append('<text x="%d" y="%d" font-family="%s" font-size="18" font-weight="bold" fill="%s">VENTRA HS GT %d %s</text>' % (bx + 10, by + 28, FONT, INK, size, side))
-    out.append('<text x="%d" y="%d" font-family="%s" font-size="12" fill="%s">%s %s - %s %g kg</text>' % (bx + 10, by + 60, FONT, INK, t("txt9965"), m.unit_article(size, side), t("txt9966"), u["kg"]))
+    # The unit's own weight: the documents' designation adds its control box and tray to it.
+    out.append('<text x="%d" y="%d" font-family="%s" font-size="12" fill="%s">%s %s - %s %g kg</text>' % (bx + 10, by + 60, FONT, INK, t("txt9965"), m.unit_article(size, side), t("txt9670"), u["kg"]))
     out.append('<text x="%d" y="%d" font-family="%s" font-size="11" fill="%s">%s - %s Ø%d</text>' % (bx + 10, by + 87, FONT, INK, t("txt9968"), t("txt9969"), D))
     out.append('<text x="%d" y="%d" font-family="%s" font-size="10" fill="%s">Kalvor Group - %s</text>' % (bx + 10, by + 112, FONT, INK, t("txt9976")))
     out.append("</svg>")

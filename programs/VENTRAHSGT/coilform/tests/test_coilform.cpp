@@ -979,8 +979,16 @@ TEST_F(CoilForm, TheAirTemperaturesAreThoseOfAUnitsAirInEveryApplication)
                     typeAndLeave(edit, past);
                     ASSERT_EQ(env.messages.size(), 1) << env.messages.join("|").toStdString();
                     EXPECT_TRUE(env.messages[0].startsWith(caption(label))) << env.messages[0].toStdString();
-                    EXPECT_TRUE(env.messages[0].contains("-40") && env.messages[0].contains("60"))
-                        << env.messages[0].toStdString();
+                    // A fixed outlet lies on the air's side of the fluid's inlet as well: below
+                    // it in heating, above it in cooling (to the hundredth).
+                    QString lo = QStringLiteral("-40"), hi = QStringLiteral("60");
+                    if (edit == f.Edit95) {
+                        const double in = kv::strToFloatDef(f.Edit6->text(), 0);
+                        if (app == 1 && in - 0.01 < 60) hi = kv::floatToStr(std::round((in - 0.01) * 100) / 100);
+                        if (app == 2 && in + 0.01 > -40) lo = kv::floatToStr(std::round((in + 0.01) * 100) / 100);
+                    }
+                    EXPECT_TRUE(env.messages[0].contains(lo) && env.messages[0].contains(hi))
+                        << lo.toStdString() << " to " << hi.toStdString() << ": " << env.messages[0].toStdString();
                     EXPECT_NE(edit->text(), QString::fromLatin1(past));
                     QApplication::processEvents();
                 }

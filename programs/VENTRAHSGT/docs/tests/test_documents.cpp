@@ -496,7 +496,8 @@ TEST(HsgtBlocks, PreheaterBlocksAndSupplyLines) {
     const QString text = docstest::pdfText(pdf);
     EXPECT_TRUE(text.contains("KWin")) << text.toStdString();
     EXPECT_TRUE(text.contains("!! 1 KW = 1 extra IG"));
-    EXPECT_TRUE(lineWith(text, "IG 1 :").endsWith("KWin - 16 A (400 V 3N~)")) << lineWith(text, "IG 1 :").toStdString();
+    // One line for the 9 kW pre-heater on 400 V 3N~ (13,0 A a phase) and the two fans (1,58 A each).
+    EXPECT_TRUE(lineWith(text, "IG 1 :").endsWith("KWin - 16,2 A (400 V 3N~)")) << lineWith(text, "IG 1 :").toStdString();
 }
 
 TEST(HsgtBlocks, DescriptionLinesWrapToTheBlockWidthAndStopAtThirty) {
