@@ -295,9 +295,9 @@ CatalogueConfigForm::CatalogueConfigForm(TDM1& dm, const QStringList& antifreeze
     }
 
     // Handlers.
-    wwRadioGroup1->OnClick = [this](QObject* s) { wwRadioGroupCombiClick(s); };
-    wwRadioGroup8->OnClick = [this](QObject* s) { wwRadioGroupCombiClick(s); };
-    wwCheckBox1->OnClick = [this](QObject* s) { wwRadioGroupCombiClick(s); };
+    wwRadioGroup1->OnClick = [this](QObject* s) { choiceChanged(s); };
+    wwRadioGroup8->OnClick = [this](QObject* s) { choiceChanged(s); };
+    wwCheckBox1->OnClick = [this](QObject* s) { choiceChanged(s); };
     wwCheckBox1->OnMouseDown = [this](Qt::MouseButton b) { wwCheckBox1MouseDown(b); };
     wwCheckBoxPrefiltre->OnClick = [this](QObject*) { wwCheckBoxPrefiltreClick(); };
     wwCheckBoxKitMontage->OnClick = [this](QObject*) { Prix(); };
@@ -662,14 +662,13 @@ void CatalogueConfigForm::fanTypeOfChoice() {
     else if (i == 1 && m) m_cat.S.FANtypeHR = m->fanItem1Code;
 }
 
-void CatalogueConfigForm::wwRadioGroupFANClick() {
-    fanTypeOfChoice();
-    wwRadioGroupCombiClick(wwRadioGroupFAN);
-}
+void CatalogueConfigForm::wwRadioGroupFANClick() { choiceChanged(wwRadioGroupFAN); }
 
-void CatalogueConfigForm::deriveFromChoices() {
+void CatalogueConfigForm::deriveFromChoices() { choiceChanged(this); }
+
+void CatalogueConfigForm::choiceChanged(QObject* sender) {
     fanTypeOfChoice();
-    wwRadioGroupCombiClick(this);
+    wwRadioGroupCombiClick(sender);
     for (int g = 0; g < 4; ++g) sideClick(g, this);
     deriveSections();
 }
@@ -1063,7 +1062,7 @@ void CatalogueConfigForm::BitBtnBAClick() {
     if (r.reset && wwRadioGroup8->itemIndex() != 0) setIndexQuietly(wwRadioGroup8, 0);
     showPage(Panel1);
     AfficherCacherSingularites();
-    wwRadioGroupCombiClick(BitBtnBA);
+    choiceChanged(BitBtnBA);
 }
 
 void CatalogueConfigForm::BitBtnGFClick() {

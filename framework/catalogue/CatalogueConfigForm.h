@@ -52,6 +52,10 @@ public:
     // (their pictures while ticked, their price lines). Every change handler changes the
     // choices, then calls it; it opens no dialog, brings no page forward and clears no record.
     void deriveFromChoices();
+    // A choice of the unit clicked (heating, antifreeze, pre-filter, the coil section box, the
+    // rotor, the climate, the coil page's way back): the range's own step for what was clicked
+    // (what it enables, presets or clears, as its Part gives it), then the same derivation.
+    void choiceChanged(QObject* sender);
     // The coil and the filter section's part of it.
     void deriveSections();
     void Menu2Click(); // currency
@@ -94,7 +98,7 @@ public:
     void wwRadioGroupVEXClick(QObject* sender);
     void wwRadioGroupFANClick();
     void wwRadioGroupT2TB2Click() { Prix(); }
-    void wwCheckBoxPrefiltreClick() { wwRadioGroupCombiClick(wwCheckBoxPrefiltre); }
+    void wwCheckBoxPrefiltreClick() { choiceChanged(wwCheckBoxPrefiltre); }
     void wwCheckBox1MouseDown(Qt::MouseButton button);
     void wwRadioGroupDUCTChange(QObject* sender);
     virtual void AfficherCacherSingularites();

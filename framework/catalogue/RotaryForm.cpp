@@ -229,7 +229,7 @@ void RotaryCatalogueForm::wwRadioGroupROTORClick() {
     const int i = wwRadioGroupROTOR->itemIndex();
     if (i == 0) m_cat.S.ROTORtypeHR = QStringLiteral("PREMIUM");
     else if (i == 1) m_cat.S.ROTORtypeHR = QStringLiteral("STANDARD");
-    wwRadioGroupCombiClick(wwRadioGroupROTOR);
+    choiceChanged(wwRadioGroupROTOR);
     wwRadioGroupROTOR->setItemEnabled(1, false);
 }
 

@@ -483,7 +483,7 @@ void DvVardForm::wwRadioGroupClimateClick() {
     InitNV();
     wwRadioGroup8->setItemIndex(kPhNone);
     wwCheckBox1->setChecked(false);
-    wwRadioGroupCombiClick(wwRadioGroupClimate);
+    choiceChanged(wwRadioGroupClimate);
 }
 
 void DvVardForm::wwRadioGroupKitCAClick() {
@@ -636,7 +636,7 @@ void DvVardForm::BitBtnBAClick() {
     wwRadioGroup8->setItemEnabled(kPhElectric230, heater230Allowed());
     showPage(Panel1);
     AfficherCacherSingularites();
-    wwRadioGroupCombiClick(BitBtnBA);
+    choiceChanged(BitBtnBA);
 }
 
 int DvVardForm::coilCentreDrawing(int bac) const {

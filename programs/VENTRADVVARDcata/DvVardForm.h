@@ -32,7 +32,7 @@ public:
     void wwRadioGroupCombiClick(QObject* sender) override;
     void wwRadioGroupClimateClick();
     void wwRadioGroupKitCAClick();
-    void wwCheckBoxSilencieuxClick() { wwRadioGroupCombiClick(wwCheckBoxSilencieux); }
+    void wwCheckBoxSilencieuxClick() { choiceChanged(wwCheckBoxSilencieux); }
     void Prix() override;
     void PrixBA() override;
     void PrixGF() override {}

@@ -278,7 +278,7 @@ void TFrm_Main::wwRadioGroupClimateClick() {
     // Either climate removes the post-heating and the external coil section.
     wwRadioGroup8->setItemIndex(0);
     wwCheckBox1->setChecked(false);
-    wwRadioGroupCombiClick(wwRadioGroupClimate);
+    choiceChanged(wwRadioGroupClimate);
 }
 
 void TFrm_Main::wwRadioGroupKitCAClick() {

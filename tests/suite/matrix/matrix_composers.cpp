@@ -99,6 +99,20 @@ struct Program {
 const Program kOrnProgram{"ORN", "ORN", &orn::ornProfile, true};
 const Program kVentraOrnProgram{"VENTRAORN", "VENTRA ORN", &ventraorn::ventraOrnProfile, false};
 
+// The accessories only one size offers (its spare filter set): a new size that is not theirs
+// leaves none of their typed quantity, as a composer started anew on that size offers none.
+const std::map<QString, QString> kArticleOfOneSize{
+    {QStringLiteral("371203"), QStringLiteral("U3")},
+    {QStringLiteral("371204"), QStringLiteral("U4")},
+    {QStringLiteral("371208"), QStringLiteral("M8")},
+};
+void dropArticlesNotOffered(Choices& c) {
+    std::erase_if(c.options, [&c](const std::pair<QString, QString>& o) {
+        const auto it = kArticleOfOneSize.find(o.first);
+        return it != kArticleOfOneSize.end() && it->second != c.size;
+    });
+}
+
 // The composer's rule for a row: a second fan needs a 3-way box.
 bool refusedRow(const Choices& c) { return c.fans() >= 2 && !c.box(); }
 
@@ -164,6 +178,7 @@ public:
                                     if (ch.kind == Change::Size) {
                                         now.size = ch.text;
                                         if (!ch.value.isEmpty()) now.airflow = ch.value;
+                                        dropArticlesNotOffered(now);
                                         w.step(QStringLiteral("the composer's close box, the unit kept"));
                                         closeBox(w, f);
                                         closedForSize = true;
@@ -553,8 +568,9 @@ TEST(MatrixComposers, OrnTwoFansBesideTheThreeWayBox) {
 }
 
 // One fan of two lines with a cooling coil, a fine filter, a mixing box and an electric heater,
-// 50 mm panels, roof and base: modules deleted and added, the panels and the roof unticked, a
-// smaller size, the language, Clear unit.
+// 50 mm panels, roof and base: modules deleted and added, the panels and the roof unticked, the
+// size's own spare filter set typed, a smaller size (which offers no such set), the language,
+// Clear unit.
 TEST(MatrixComposers, OrnOneFanWithCoolingAndPanels) {
     Choices c;
     c.language = kEnglish;
@@ -574,6 +590,7 @@ TEST(MatrixComposers, OrnOneFanWithCoolingAndPanels) {
         option("370005", "1"),
         kClearBare,
         option("370005", "2"),
+        option("371203", "1"),
         size("U2"),
         language(kEnglish),
         kClear,
