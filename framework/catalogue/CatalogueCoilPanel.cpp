@@ -130,6 +130,14 @@ void CatalogueCoilPanel::AfficherCacherSingularites() {
     }
 }
 
+void CatalogueCoilPanel::externalCoilChosen(int item) {
+    if (item > 0) {
+        showForExternalCoil(item);
+        return;
+    }
+    m_cat.S.Mybatterie[iBatterieExterne1] = m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
+}
+
 void CatalogueCoilPanel::showForExternalCoil(int item) {
     AfficherCacherSingularites();
     wwRadioGroupBAC->setItemText(0, m_dm.findText(QStringLiteral("txt0149")).value_or(QStringLiteral("Post-heating")) +

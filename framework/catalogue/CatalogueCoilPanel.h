@@ -99,6 +99,9 @@ public:
     // no 2-row version, which then starts on 1), coil pump, the panel to the front, then the
     // left option, application and right option handlers.
     void showForExternalCoil(int item);
+    // The external coil group changed to `item`: none (0, or no item) clears both external
+    // coil records; a coil shows its panel for it (showForExternalCoil).
+    void externalCoilChosen(int item);
     bool inFront() const { return m_front; }
     // The panel to the front (onFront(true)), then the left side, application and right side
     // handlers; and back (onFront(false)).

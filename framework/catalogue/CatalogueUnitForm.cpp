@@ -361,14 +361,7 @@ void CatalogueUnitForm::wwRadioGroupCombiClick(QObject* sender) {
     deriveFromChoices();
     // The options chosen stay chosen (their quantities are the user's work); a new selection
     // (the form closed) fills them anew.
-    if (sender == wwRadioGroup9) {
-        const int item = wwRadioGroup9->itemIndex();
-        if (item <= 0) {
-            m_cat.S.Mybatterie[iBatterieExterne1] = m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
-            return;
-        }
-        PanelLPBA->showForExternalCoil(item);
-    }
+    if (sender == wwRadioGroup9) PanelLPBA->externalCoilChosen(wwRadioGroup9->itemIndex());
 }
 
 void CatalogueUnitForm::deriveFromChoices() {

@@ -200,14 +200,7 @@ void TFrm_Main::wwRadioGroupCombiClick(QObject* sender) {
     // The options chosen stay chosen (their quantities are the user's work); a new selection
     // (the form closed) fills them anew.
     // An external coil brings its panel to the front.
-    if (sender == wwRadioGroup9) {
-        const int item = wwRadioGroup9->itemIndex();
-        if (item <= 0) {
-            m_cat.S.Mybatterie[iBatterieExterne1] = m_cat.S.Mybatterie[iBatterieExterne2] = Mybatterie{};
-            return;
-        }
-        PanelLPBA->showForExternalCoil(item);
-    }
+    if (sender == wwRadioGroup9) PanelLPBA->externalCoilChosen(wwRadioGroup9->itemIndex());
 }
 
 void TFrm_Main::wwRadioGroupClimateClick() {

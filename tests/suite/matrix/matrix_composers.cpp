@@ -7,6 +7,7 @@
 // smaller), printed after each. Each print equals the print of a composer started anew that
 // builds the unit's final choices by the shortest road (the references kept per program,
 // language and road). A failing case names its program, configuration and change.
+#include <MatrixJudge.h>
 #include <PrintRecord.h>
 
 #include <ComposerRoad.h>
@@ -130,12 +131,7 @@ public:
     // The configuration walked through every change in turn, a print after each held against a
     // composer started anew on the choices it leaves.
     void run(const Choices& start, const std::vector<Change>& changes) {
-        struct Taken {
-            QString change;
-            Choices choices;
-            Printed print;
-            QStringList failures;
-        };
+        using Taken = matrix::TakenPrint<Choices, Printed>;
         std::vector<Taken> taken;
         Choices now = start;
         {
@@ -202,22 +198,21 @@ public:
         }
         // Each print against the one of a composer started anew on its final choices.
         for (const Taken& t : taken) {
-            const QString where = QStringLiteral("%1, configuration \"%2\", after \"%3\"").arg(QLatin1String(m_p.name), m_configuration, t.change);
-            if (!t.failures.isEmpty()) {
-                m_failures << where + QStringLiteral(": ") + t.failures.join(QStringLiteral("; "));
-                continue;
-            }
-            const Printed& want = reference(t.choices);
-            if (!m_referenceFailure.value(t.choices.road()).isEmpty()) {
-                m_failures << where + QStringLiteral(": the composer started anew on ") + t.choices.road() + QStringLiteral(" failed: ") +
-                                  m_referenceFailure.value(t.choices.road());
-                continue;
-            }
-            QStringList d = printDifferences(t.print.record, want.record);
-            if (t.print.screen != want.screen) d.prepend(QStringLiteral("the composer's price lines and total before the print: ") + changedLines(want.screen, t.print.screen));
-            if (!d.isEmpty())
-                m_failures << where + QStringLiteral(" prints another document than a composer started anew on ") + t.choices.road() +
-                                  QStringLiteral(" (\"was\": anew, \"now\": walked):\n  ") + d.join(QStringLiteral("\n  "));
+            const QString road = t.choices.road();
+            const QString f = matrix::judgePrint(
+                matrix::takenAfter(QLatin1String(m_p.name), m_configuration, t.change), t.failures, road,
+                [&] {
+                    reference(t.choices);
+                    return m_referenceFailure.value(road);
+                },
+                [&] {
+                    const Printed& want = reference(t.choices);
+                    QStringList d = printDifferences(t.print.record, want.record);
+                    if (t.print.screen != want.screen)
+                        d.prepend(QStringLiteral("the composer's price lines and total before the print: ") + changedLines(want.screen, t.print.screen));
+                    return d;
+                });
+            if (!f.isEmpty()) m_failures << f;
         }
         EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join(u'\n').toStdString();
     }

@@ -6,6 +6,7 @@
 // configuration and change.
 #include <ChangeMends.h>
 #include <FanUnitRoad.h>
+#include <MatrixJudge.h>
 #include <PrintRecord.h>
 
 #include <KevProfile.h>
@@ -61,12 +62,7 @@ public:
         : m_key(key), m_name(name), m_profile(profile), m_configuration(std::move(configuration)) {}
 
     void run(const Choices& start, const std::vector<Change>& changes) {
-        struct Taken {
-            QString change;
-            Choices choices;
-            PrintRecord print;
-            QStringList failures;
-        };
+        using Taken = matrix::TakenPrint<Choices, PrintRecord>;
         std::vector<Taken> taken;
         Choices now = start;
         {
@@ -108,19 +104,15 @@ public:
             if (!r.ok()) m_failures << QStringLiteral("%1, %2: the walk failed:\n%3").arg(QLatin1String(m_name), m_configuration, QString::fromStdString(r.report()));
         }
         for (const Taken& t : taken) {
-            const QString where = QStringLiteral("%1, configuration \"%2\", after \"%3\"").arg(QLatin1String(m_name), m_configuration, t.change);
-            if (!t.failures.isEmpty()) {
-                m_failures << where + QStringLiteral(": ") + t.failures.join(QStringLiteral("; "));
-                continue;
-            }
-            const PrintRecord& want = reference(t.choices);
-            if (const QString f = m_referenceFailure.value(t.choices.road()); !f.isEmpty()) {
-                m_failures << where + QStringLiteral(": the program started anew on ") + t.choices.road() + QStringLiteral(" failed: ") + f;
-                continue;
-            }
-            if (const QStringList d = printDifferences(t.print, want); !d.isEmpty())
-                m_failures << where + QStringLiteral(" prints another document than a program started anew on ") + t.choices.road() +
-                                  QStringLiteral(" (\"was\": anew, \"now\": walked):\n  ") + d.join(QStringLiteral("\n  "));
+            const QString road = t.choices.road();
+            const QString f = matrix::judgePrint(
+                matrix::takenAfter(QLatin1String(m_name), m_configuration, t.change), t.failures, road,
+                [&] {
+                    reference(t.choices);
+                    return m_referenceFailure.value(road);
+                },
+                [&] { return printDifferences(t.print, reference(t.choices)); });
+            if (!f.isEmpty()) m_failures << f;
         }
         EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join(u'\n').toStdString();
     }

@@ -7,6 +7,7 @@
 // A failing case names its program, configuration and change.
 #include <ChangeMends.h>
 #include <PlateUnitRoads.h>
+#include <MatrixJudge.h>
 #include <PrintRecord.h>
 #include <FormsWalk.h>
 
@@ -97,12 +98,7 @@ public:
     PlateMatrix(const char* key, QString configuration) : m_p(plateroads::roadProgram(plateroads::plateProgram(key))), m_configuration(std::move(configuration)) {}
 
     void run(const Choices& start, const std::vector<Change>& changes) {
-        struct Taken {
-            QString change;
-            Choices choices;
-            PrintRecord print;
-            QStringList failures;
-        };
+        using Taken = matrix::TakenPrint<Choices, PrintRecord>;
         std::vector<Taken> taken;
         Choices now = start;
         {
@@ -155,23 +151,23 @@ public:
             if (!r.ok()) m_failures << QStringLiteral("%1, %2: the walk failed:\n%3").arg(QLatin1String(m_p.name), m_configuration, QString::fromStdString(r.report()));
         }
         for (const Taken& t : taken) {
-            const QString where = QStringLiteral("%1, configuration \"%2\", after \"%3\"").arg(QLatin1String(m_p.name), m_configuration, t.change);
-            if (!t.failures.isEmpty()) {
-                m_failures << where + QStringLiteral(": ") + t.failures.join(QStringLiteral("; "));
-                continue;
-            }
-            const PrintRecord& want = reference(t.choices);
-            if (const QString f = m_referenceFailure.value(t.choices.road()); !f.isEmpty()) {
-                m_failures << where + QStringLiteral(": the program started anew on ") + t.choices.road() + QStringLiteral(" failed: ") + f;
-                continue;
-            }
-            if (const QStringList d = printDifferences(t.print, want); !d.isEmpty()) {
-                // The pages that differ kept as pictures beside the suite's files, for a look.
-                keepDifferingPages(t.print, want, QStringLiteral(KV_SUITE_TMP "/matrix"),
-                                   QStringLiteral("%1-%2-%3").arg(QLatin1String(m_p.key)).arg(m_configuration).arg(&t - taken.data()).replace(u' ', u'_'));
-                m_failures << where + QStringLiteral(" prints another document than a program started anew on ") + t.choices.road() +
-                                  QStringLiteral(" (\"was\": anew, \"now\": walked):\n  ") + d.join(QStringLiteral("\n  "));
-            }
+            const QString road = t.choices.road();
+            const QString f = matrix::judgePrint(
+                matrix::takenAfter(QLatin1String(m_p.name), m_configuration, t.change), t.failures, road,
+                [&] {
+                    reference(t.choices);
+                    return m_referenceFailure.value(road);
+                },
+                [&] {
+                    const PrintRecord& want = reference(t.choices);
+                    const QStringList d = printDifferences(t.print, want);
+                    // The pages that differ kept as pictures beside the suite's files, for a look.
+                    if (!d.isEmpty())
+                        keepDifferingPages(t.print, want, QStringLiteral(KV_SUITE_TMP "/matrix"),
+                                           QStringLiteral("%1-%2-%3").arg(QLatin1String(m_p.key)).arg(m_configuration).arg(&t - taken.data()).replace(u' ', u'_'));
+                    return d;
+                });
+            if (!f.isEmpty()) m_failures << f;
         }
         EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join(u'\n').toStdString();
     }

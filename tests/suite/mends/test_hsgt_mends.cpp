@@ -10,7 +10,7 @@
 #include <KvSettings.h>
 #include <QuotationFormBase.h>
 #include <Src_Offert_a.h>
-#include <Src_HRzBA_batteries.h>
+#include <CoilFormWalk.h>
 #include <Src_Main.h>
 #include <VentraHsGtProfile.h>
 #include <menu/Src_Menu.h>
@@ -54,15 +54,7 @@ void coilSection(Walk& w, hsgt::TFrm_Main* f, int item) {
     if (!f->coilPanelInFront()) w.fail(QStringLiteral("the coil panel is not in front"));
     w.step(QStringLiteral("coil application %1").arg(item));
     chooseItem(w, f->wwRadioGroupBAC, item);
-    whenModal<kv::TFrm_HRzBA_batteries>(w, QStringLiteral("the coil form calculated and closed"), [&w](kv::TFrm_HRzBA_batteries* c) {
-        auto* calc = c->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"));
-        if (!calc || !waitUntil(w, [calc] { return calc->isVisible() && calc->isEnabled(); }, QStringLiteral("the calculate button")))
-            return;
-        click(w, calc);
-        auto* result = c->findChild<QWidget*>(QStringLiteral("PanelResultat"));
-        waitUntil(w, [result] { return result && result->isVisible(); }, QStringLiteral("the coil's result"));
-        closeBox(w, c);
-    });
+    calculateCoilFormWhenItOpens(w);
     w.step(QStringLiteral("the coil panel's OK"));
     click(w, f->BitBtnWithColor5);
     if (f->coilPanelInFront()) w.fail(QStringLiteral("the coil panel stays in front"));

@@ -16,7 +16,7 @@
 
 #include <KvControls.h>
 #include <KvSettings.h>
-#include <Src_HRzBA_batteries.h>
+#include <CoilFormWalk.h>
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -115,15 +115,7 @@ inline void plateChoices(Walk& w, QWidget* form, const PlateProgram& p) {
     if (key == QLatin1String("VENTRAHSGT")) {
         w.step(QStringLiteral("the external coil section ticked"));
         tick(w, button(form, "wwCheckBox1"));
-        whenModal<kv::TFrm_HRzBA_batteries>(w, QStringLiteral("the coil form calculated and closed"), [&w](kv::TFrm_HRzBA_batteries* c) {
-            auto* calc = c->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"));
-            if (!calc || !waitUntil(w, [calc] { return calc->isVisible() && calc->isEnabled(); }, QStringLiteral("the calculate button")))
-                return;
-            click(w, calc);
-            auto* result = c->findChild<QWidget*>(QStringLiteral("PanelResultat"));
-            waitUntil(w, [result] { return result && result->isVisible(); }, QStringLiteral("the coil's result"));
-            closeBox(w, c);
-        });
+        kvsuite::calculateCoilFormWhenItOpens(w);
         chooseItem(w, form, "wwRadioGroupBAC", 1);
         w.step(QStringLiteral("the coil panel's OK"));
         click(w, button(form, "BitBtnWithColor5"));
