@@ -28,6 +28,9 @@ int catalogueDetailLines(const QVector<PrixRow>& rows, int nodessin, const std::
             // without a designation.
             l.text = (k <= 5 ? d[size_t(k - 1)] : QString()) + u' ' + WithoutHeaterMarkers(r.libelle);
         }
+        // A description that begins with the joining blank of its parts (" Slip Clamps", none
+        // at all, a marked heater's) starts no line with a blank.
+        l.text = l.text.trimmed();
         l.price = LinePrice(r.prix, s);
         l.currency = s.devise;
         l.delai = r.delaiMin;

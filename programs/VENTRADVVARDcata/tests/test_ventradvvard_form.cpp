@@ -641,3 +641,24 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// The slip clamps of a connection or a coil section side are described by the duct's word alone:
+// no price line of the unit or of the coil section starts with the blank that joins the parts.
+TEST(VentraDvVardForm, SlipClampLinesStartWithTheirWord) {
+    Program pr;
+    auto f = pr.open("VOZId12");
+    f->wwRadioGroupDUCT->clickItem(1);
+    f->wwCheckBox1->click();
+    f->wwRadioGroupBAL->clickItem(3);
+    f->wwRadioGroupBAR->clickItem(3);
+    f->BitBtnBA->click();
+    QStringList clamps;
+    for (const PriceGrid* g : {&pr.cat().S.StringGridDetail, &pr.cat().S.StringGridBA})
+        for (const PriceLine& l : g->lines) {
+            EXPECT_FALSE(l.text.startsWith(u' ')) << l.code.toStdString() << " \"" << l.text.toStdString() << '"';
+            if (l.text.contains(QLatin1String("Slip Clamps"))) clamps << l.text;
+        }
+    // Four connections and both coil section sides.
+    EXPECT_EQ(clamps.size(), 6) << clamps.join(u'|').toStdString();
+    EXPECT_TRUE(clamps.contains(QStringLiteral("Slip Clamps (Coil section side, Left, SC)"))) << clamps.join(u'|').toStdString();
+}

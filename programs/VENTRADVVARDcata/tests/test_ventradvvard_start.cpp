@@ -225,7 +225,7 @@ TEST(VentraDvVardStart, PricesAndQcCodeFromTheSampleCatalogue) {
     // Unit (with KW_IN, IBA and GD rows), four connections, cold climate, T2/TB2.
     ASSERT_EQ(g.lines.size(), 4 + 4 + 1 + 1);
     EXPECT_EQ(g.lines[0].code.size(), 6);
-    EXPECT_EQ(g.lines[0].text, " VENTRA DV VARD 18");
+    EXPECT_EQ(g.lines[0].text, "VENTRA DV VARD 18");
     // The heater lines say the chosen heater, without the rules' markers; the labels are in
     // the user's language with their codes.
     EXPECT_FALSE(g.lines[1].text.contains("KW_IN")) << g.lines[1].text.toStdString();
@@ -255,10 +255,10 @@ TEST(VentraDvVardStart, PricesAndQcCodeFromTheSampleCatalogue) {
     const PriceGrid seven =
         ventradvvard::dvvardPrix(readPrixRows(r.dm(), "VOVAz10"), plain, {"VOVAz10", priceSettings(r.dm()), T, {}});
     ASSERT_EQ(seven.lines.size(), 7);
-    EXPECT_EQ(seven.lines[4].text, " " + T("txt9329"));
+    EXPECT_EQ(seven.lines[4].text, T("txt9329"));
     // The sixth and seventh rows take no description but keep their labels.
-    EXPECT_EQ(seven.lines[5].text, " " + T("txt9319"));
-    EXPECT_EQ(seven.lines[6].text, " " + T("txt9339"));
+    EXPECT_EQ(seven.lines[5].text, T("txt9319"));
+    EXPECT_EQ(seven.lines[6].text, T("txt9339"));
     // The coil section with the valve kit of application 5.
     c.coilApplication = 5;
     c.bal = 1;

@@ -152,7 +152,7 @@ TEST(VentraZdvRules, LinesTotalsAndMarkers) {
     kv::PriceGrid g = zdvPrix(rows, c, inputs("RIRA12"));
     ASSERT_EQ(g.lines.size(), 2);
     EXPECT_EQ(g.lines[0].price, "10,00");
-    EXPECT_EQ(g.lines[0].text, " Unit"); // the unit line has no description
+    EXPECT_EQ(g.lines[0].text, "Unit"); // the unit line has no description, and no blank before its label
     EXPECT_EQ(g.totalText, "20,00");
     EXPECT_EQ(kv::GridCells(g, kUnitGridRows).size(), 15);
     EXPECT_EQ(kv::GridCells(g, kUnitGridRows)[14][1], "Total");
@@ -163,15 +163,15 @@ TEST(VentraZdvRules, LinesTotalsAndMarkers) {
     QVector<kv::PriceLine> lines;
     EXPECT_EQ(detailLines(three, 7, d, nullptr, s, lines), 3);
     EXPECT_EQ(lines[0].text, "D1 a");
-    EXPECT_EQ(lines[1].text, " b");
-    EXPECT_EQ(lines[2].text, " c");
+    EXPECT_EQ(lines[1].text, "b");
+    EXPECT_EQ(lines[2].text, "c");
     // From the sixth row on no description, the label kept.
     QVector<kv::PrixRow> six;
     for (int k = 0; k < 6; ++k) six << row("ALL", 8, "X", "x", 1);
     lines.clear();
     detailLines(six, 8, {"1", "2", "3", "4", "5"}, nullptr, s, lines);
     EXPECT_EQ(lines[4].text, "5 x");
-    EXPECT_EQ(lines[5].text, " x");
+    EXPECT_EQ(lines[5].text, "x");
     // Markers: the last match wins; section grids take no marker and skip 9999.
     MarkerTexts m{"Post", "HotWater", "Selected", "Anti", "AntiSel"};
     QVector<kv::PrixRow> marked{row("ALL", 9, "1", "KW_OUT", 1), row("ALL", 9, "2", "IBA KW_IN", 1),
@@ -184,7 +184,7 @@ TEST(VentraZdvRules, LinesTotalsAndMarkers) {
     EXPECT_EQ(lines[2].text, "Post(HotWater)");
     lines.clear();
     detailLines(marked, 9, d, nullptr, s, lines);
-    EXPECT_EQ(lines[0].text, "D1 ");
+    EXPECT_EQ(lines[0].text, "D1");
     QVector<kv::PrixRow> none{row("ALL", 9999, "1", "x", 1), row("ALL", -1, "1", "x", 1)};
     EXPECT_EQ(detailLines(none, 9999, d, nullptr, s, lines), 0);
     EXPECT_EQ(detailLines(none, -1, d, &m, s, lines), 0);
@@ -214,12 +214,12 @@ TEST(VentraZdvRules, UnitGridOrderAndTexts) {
     QStringList texts;
     for (const kv::PriceLine& l : g.lines) texts << l.text;
     const QString S = " + <txt0791>";
-    EXPECT_EQ(texts, (QStringList{" L", " <txt0533> (<txt0620> - 3x400V)",
+    EXPECT_EQ(texts, (QStringList{"L", "<txt0533> (<txt0620> - 3x400V)",
                                   "<txt0347> / <txt0348> ( <txt0511> ) L",        // AAF first
                                   "<txt0650>" + S + " ( <txt0508> ) L",           // PAV
                                   "<txt0624>" + S + " ( <txt0510> ) L",           // PAF
-                                  " <txt0791> ( <txt0509> ) L",                   // AAV "SC"
-                                  "<txt0826> L", "<txt0822> L", " L", "<txt0788> L", "<txt0353> L"}));
+                                  "<txt0791> ( <txt0509> ) L",                    // AAV "SC"
+                                  "<txt0826> L", "<txt0822> L", "L", "<txt0788> L", "<txt0353> L"}));
     EXPECT_EQ(g.totalText, "12,00");
 }
 
@@ -237,7 +237,7 @@ TEST(VentraZdvRules, SectionGrids) {
     kv::PriceGrid ba = zdvPrixBA(rows, c, inputs("RIRA12"));
     QStringList texts;
     for (const kv::PriceLine& l : ba.lines) texts << l.text;
-    EXPECT_EQ(texts, (QStringList{"<txt0803> L", " <txt0791> L", "<txt0347> / <txt0348> L", "<txt0353> L",
+    EXPECT_EQ(texts, (QStringList{"<txt0803> L", "<txt0791> L", "<txt0347> / <txt0348> L", "<txt0353> L",
                                   "<txt0802> L"}));
     EXPECT_EQ(ba.totalText, "5,00");
     c.gfl = 0;
@@ -245,7 +245,7 @@ TEST(VentraZdvRules, SectionGrids) {
     kv::PriceGrid gf = zdvPrixGF(rows, c, inputs("RIRA12"));
     texts.clear();
     for (const kv::PriceLine& l : gf.lines) texts << l.text;
-    EXPECT_EQ(texts, (QStringList{"<txt0899> L", " L", "<txt0888> L"}));
+    EXPECT_EQ(texts, (QStringList{"<txt0899> L", "L", "<txt0888> L"}));
     EXPECT_EQ(kv::GridCells(gf, kSectionGridRows).size(), 8);
 }
 

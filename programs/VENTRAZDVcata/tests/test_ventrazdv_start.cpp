@@ -271,10 +271,10 @@ TEST(VentraZdvStart, PricesAndArticleCodeFromTheSampleCatalogue) {
     EXPECT_EQ(g.lines[0].code.size(), 6);
     // The post-heater's line: its caption and item, without the rules' marker.
     const auto cap = ventrazdv::zdvCaptions(c.hand, in.T);
-    EXPECT_EQ(g.lines[1].text, cap.at("wwRadioGroup8").caption + "(" + cap.at("wwRadioGroup8").items[2] + ")");
+    EXPECT_EQ(g.lines[1].text, cap.at("wwRadioGroup8").caption.trimmed() + " (" + cap.at("wwRadioGroup8").items[2] + ")");
     // The cold climate kit's lines in the user's language: its parts' texts, not their keys.
     EXPECT_EQ(g.lines[6].text, r.dm().Text("txt0826") + " " + r.dm().Text("txt9330"));
-    EXPECT_EQ(g.lines[7].text, " " + r.dm().Text("txt9320"));
+    EXPECT_EQ(g.lines[7].text, r.dm().Text("txt9320"));
     double sum = 0;
     for (const PriceLine& l : g.lines) sum += QString(l.price).replace(',', '.').toDouble();
     EXPECT_NEAR(g.total, sum, 1e-9);
