@@ -3,7 +3,9 @@
 // figured here from the unit's own data: its two EC fans (HR MAPPING) at their largest
 // current, each electric heater (singularites of the program, kw) at its power on its supply
 // (P / U on one phase, P / (√3 U) on three). The printed current is that one (within 5 %, at
-// least 0,1 A), and its protection is rated at or above it.
+// least 0,1 A), and its protection is rated at or above it. The printed voltage is the supply
+// of what the line feeds: the fans' (Fan_ecm TENSION) on a line of the fans alone, the
+// heaters' on a line that feeds heaters.
 //
 // Which heaters a line feeds: with two lines the first feeds the fans and the second the
 // heaters; with one line it feeds the fans and the heaters. A row for one heater must carry the
@@ -16,6 +18,7 @@
 #include <KvNumber.h>
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -39,20 +42,41 @@ std::optional<double> figureOf(const QString& text)
 
 struct Heater {
     double kw = 0;
-    double amps = 0; // per phase on its supply
+    double amps = 0;  // per phase on its supply
+    double volts = 0; // of its supply
 };
+
+// The voltage of a supply text ("230 V", "400 V 3N~") and whether it is three-phase; none
+// when the text holds no voltage.
+std::optional<std::pair<double, bool>> supplyOf(const QString& supply)
+{
+    static const QRegularExpression re(QStringLiteral("(\\d+)\\s*V\\s*(\\d)?"));
+    const QRegularExpressionMatch m = re.match(supply);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return std::pair<double, bool>(m.captured(1).toDouble(), m.captured(2) == QLatin1String("3"));
+}
 
 // A heater's current on its supply text ("230 V 1~", "400 V 3N~"); none when the text holds
 // no voltage.
 std::optional<double> heaterAmps(double kw, const QString& supply)
 {
-    static const QRegularExpression re(QStringLiteral("(\\d+)\\s*V\\s*(\\d)?"));
-    const QRegularExpressionMatch m = re.match(supply);
-    if (!m.hasMatch() || !(kw > 0))
+    const auto s = supplyOf(supply);
+    if (!s || !(kw > 0))
         return std::nullopt;
-    const double volts = m.captured(1).toDouble();
-    const bool three = m.captured(2) == QLatin1String("3");
-    return kw * 1000.0 / (volts * (three ? std::sqrt(3.0) : 1.0));
+    return kw * 1000.0 / (s->first * (s->second ? std::sqrt(3.0) : 1.0));
+}
+
+// The supply voltage of an EC fan (Fan_ecm TENSION); none without one.
+std::optional<double> fanVolts(const CatalogueDb& sh, const QString& code)
+{
+    if (!sh.hasColumn(QStringLiteral("Fan_ecm"), QStringLiteral("TENSION")))
+        return std::nullopt;
+    const DbRows r = sh.select(QStringLiteral("SELECT TENSION FROM Fan_ecm WHERE CODEID=? COLLATE NOCASE"), {code});
+    if (r.size() == 0)
+        return std::nullopt;
+    const auto s = supplyOf(r.text(0, QStringLiteral("TENSION")));
+    return s ? std::optional<double>(s->first) : std::nullopt;
 }
 
 // The largest current of an EC fan: its current curve and its nominal largest current.
@@ -77,6 +101,16 @@ std::optional<double> fanAmps(const CatalogueDb& sh, const QString& code)
 }
 
 QString amps(double a) { return floatToStrFixed(a, 6, 1) + QStringLiteral(" A"); }
+
+// "what" when the printed voltage is not the supply of what the line feeds (`of`, at `volts`).
+void holdVoltage(QStringList& out, const QString& what, const QString& printed, double volts, const QString& of)
+{
+    if (!(volts > 0))
+        return;
+    const std::optional<double> v = figureOf(printed);
+    if (!v || std::abs(*v - volts) > 0.5)
+        out << QStringLiteral("%1 prints \"%2\" where its %3 are on %4 V").arg(what, printed.trimmed(), of).arg(volts);
+}
 
 // "what" when the printed current or its protection do not fit the line's current.
 void holdLine(QStringList& out, const QString& what, const QString& current, const QString& protection, double carried)
@@ -107,7 +141,7 @@ void checkProgram(const Catalogue& c, const CheckedProgram& p, Report& r)
     QStringList faults;
     const DbRows hr = db.select(QStringLiteral("SELECT * FROM HR"));
     // model (upper case): the two fans' current, the heaters (KWin, KWout) by code
-    QHash<QString, double> fansOf;
+    QHash<QString, double> fansOf, fanVoltsOf;
     QHash<QString, std::map<QString, Heater>> heatersOf;
     for (size_t i = 0; i < hr.size(); ++i) {
         const QString model = hr.text(i, QStringLiteral("MODELE")).trimmed();
@@ -117,6 +151,10 @@ void checkProgram(const Catalogue& c, const CheckedProgram& p, Report& r)
             continue;
         }
         fansOf[model.toUpper()] = 2 * *fan;
+        const std::optional<double> volts = fanVolts(sh, hr.text(i, QStringLiteral("MAPPING")).trimmed());
+        if (!volts)
+            faults << QStringLiteral("%1: its fan %2 names no supply").arg(model, hr.text(i, QStringLiteral("MAPPING")));
+        fanVoltsOf[model.toUpper()] = volts.value_or(0);
         const DbRows h = sh.select(QStringLiteral("SELECT sing, kw, txt2 FROM singularites WHERE PGM=? AND groupe=? "
                                                   "AND sing IN ('KWin', 'KWout')"),
                                    {p.singularityPgm, model});
@@ -130,7 +168,8 @@ void checkProgram(const Catalogue& c, const CheckedProgram& p, Report& r)
                 faults << QStringLiteral("%1: its %2 names no supply (\"%3\")")
                               .arg(model, h.text(k, QStringLiteral("sing")), h.text(k, QStringLiteral("txt2")));
             else
-                heatersOf[model.toUpper()][h.text(k, QStringLiteral("sing"))] = {kw, *a};
+                heatersOf[model.toUpper()][h.text(k, QStringLiteral("sing"))] = {
+                    kw, *a, supplyOf(h.text(k, QStringLiteral("txt2")))->first};
         }
     }
     // A range whose heaters are no components of singularites (the catalogue ranges price
@@ -144,6 +183,20 @@ void checkProgram(const Catalogue& c, const CheckedProgram& p, Report& r)
             all += h.amps;
         }
         return count <= 0 ? 0.0 : count == 1 ? largest : all;
+    };
+    // The voltage of the heaters a row of `count` heaters feeds: the larger heater's for one,
+    // the one both share for two (none when they differ, which the generators refuse).
+    auto heaterVolts = [&](const QString& model, int count) {
+        double largest = 0, volts = 0;
+        QSet<double> all;
+        for (const auto& [code, h] : heatersOf.value(model.toUpper())) {
+            all.insert(h.volts);
+            if (h.amps > largest) {
+                largest = h.amps;
+                volts = h.volts;
+            }
+        }
+        return count <= 0 ? 0.0 : count == 1 ? volts : all.size() == 1 ? *all.begin() : 0.0;
     };
     if (alimKw) {
         const DbRows a = db.select(QStringLiteral("SELECT * FROM AlimKW"));
@@ -159,14 +212,24 @@ void checkProgram(const Catalogue& c, const CheckedProgram& p, Report& r)
                 continue;
             }
             const QString who = QStringLiteral("%1 with %2 heater(s)").arg(model).arg(count);
+            const double fanV = fanVoltsOf.value(model.toUpper()), heaterV = heaterVolts(model, count);
+            const QString fansWord = QStringLiteral("fans"), heatersWord = QStringLiteral("heaters");
             if (lines == 2) {
                 holdLine(faults, who + QStringLiteral(", line 1 (AlimA1)"), a.text(i, QStringLiteral("AlimA1")),
                          a.text(i, QStringLiteral("AlimProt1")), fans);
                 holdLine(faults, who + QStringLiteral(", line 2 (AlimA2)"), a.text(i, QStringLiteral("AlimA2")),
                          a.text(i, QStringLiteral("AlimProt2")), heaters);
+                holdVoltage(faults, who + QStringLiteral(", line 1 (AlimV1)"), a.text(i, QStringLiteral("AlimV1")), fanV, fansWord);
+                holdVoltage(faults, who + QStringLiteral(", line 2 (AlimV2)"), a.text(i, QStringLiteral("AlimV2")), heaterV,
+                            heatersWord);
             } else {
                 holdLine(faults, who + QStringLiteral(" (AlimA1)"), a.text(i, QStringLiteral("AlimA1")),
                          a.text(i, QStringLiteral("AlimProt1")), fans + heaters);
+                // One line of the fans and heaters is the heaters' supply; the fans' alone is theirs.
+                if (count > 0)
+                    holdVoltage(faults, who + QStringLiteral(" (AlimV1)"), a.text(i, QStringLiteral("AlimV1")), heaterV, heatersWord);
+                else
+                    holdVoltage(faults, who + QStringLiteral(" (AlimV1)"), a.text(i, QStringLiteral("AlimV1")), fanV, fansWord);
             }
         }
     }
@@ -180,6 +243,9 @@ void checkProgram(const Catalogue& c, const CheckedProgram& p, Report& r)
             const double fans = fansOf.value(model.toUpper());
             holdLine(faults, model + QStringLiteral(" (HR AlimA)"), hr.text(i, QStringLiteral("AlimA")),
                      hr.text(i, QStringLiteral("AlimProt")), fans);
+            if (db.hasColumn(QStringLiteral("HR"), QStringLiteral("AlimV")))
+                holdVoltage(faults, model + QStringLiteral(" (HR AlimV)"), hr.text(i, QStringLiteral("AlimV")),
+                            fanVoltsOf.value(model.toUpper()), QStringLiteral("fans"));
             const DbRows kw = sh.select(QStringLiteral("SELECT dim_ext, txt3 FROM singularites WHERE PGM=? AND groupe=? "
                                                        "AND sing='KWout'"),
                                         {p.singularityPgm, model});

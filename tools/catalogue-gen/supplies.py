@@ -53,6 +53,14 @@ def fan_current(db, code):
     return largest
 
 
+def fan_supply(db, code):
+    """The supply text of an EC fan of the shared database (its TENSION, "230 V" or "400 V")."""
+    row = db.execute('SELECT TENSION FROM Fan_ecm WHERE CODEID=? COLLATE NOCASE', (code,)).fetchone()
+    if row is None or not str(row[0] or "").strip():
+        raise SystemExit(f"supplies: EC fan {code} names no supply")
+    return row[0]
+
+
 def heaters(db, pgm, model):
     """The electric heaters of a model in the shared components (singularites): code (KWin,
     KWout) to (kW, supply text)."""

@@ -29,8 +29,9 @@ def supply_rows(shared):
     """The AlimKW rows of every model by heater count: line 1 feeds the unit's two fans (HR
     MAPPING); with one heater a second line feeds the larger of the two heaters the model
     offers, with both heaters that line feeds both. Each current is the one its line carries
-    (the fans' largest currents, the heaters' power at their supply); a protection stays where
-    its rating covers that current."""
+    (the fans' largest currents, the heaters' power at their supply) at the voltage of what it
+    feeds (the fans' own supply, the heaters'); a protection stays where its rating covers that
+    current."""
     rows = []
     for code, f, hand, outdoor in models():
         fans = 2 * supplies.fan_current(shared, f[7])
@@ -41,7 +42,7 @@ def supply_rows(shared):
         both = sum(supplies.heater_current(*h) for h in kw.values())
         if kw["KWin"][1] != kw["KWout"][1]:
             raise SystemExit(f"PARIO DV {code}: its heaters have two supplies")
-        fan_line = ("230 V", supplies.amps_text(fans), supplies.protection(fans, "C10"))
+        fan_line = (supplies.volts_text(supplies.fan_supply(shared, f[7])), supplies.amps_text(fans), supplies.protection(fans, "C10"))
         rows.append((code, 0, 1) + fan_line + ("", "", ""))
         for count, current, volts in ((1, supplies.heater_current(*one), one[1]), (2, both, kw["KWin"][1])):
             rows.append((code, count, 2) + fan_line

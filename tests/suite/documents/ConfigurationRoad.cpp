@@ -13,6 +13,24 @@
 
 namespace kvdocs {
 
+namespace {
+// The texts of `prints` that no line of the written documents holds, as violations of `who`.
+QStringList missingPrints(const QVector<WrittenDocument>& docs, const QStringList& prints, const QString& who) {
+    QStringList left = prints;
+    for (const WrittenDocument& d : docs) {
+        if (left.isEmpty()) break;
+        const kvdoccheck::Document doc = kvdoccheck::readPdf(d.pdf);
+        for (const kvdoccheck::Page& p : doc.pages)
+            for (const kvdoccheck::Line& l : p.lines)
+                left.removeIf([&](const QString& t) { return l.text.contains(t); });
+    }
+    QStringList out;
+    for (const QString& t : left)
+        out << who + QStringLiteral(": no document prints a line with \"%1\" (%2 documents)").arg(t).arg(docs.size());
+    return out;
+}
+} // namespace
+
 ConfigurationRoad sizeButtonRoad(const QVector<QPair<QString, QString>>& duty, const QString& button) {
     ConfigurationRoad r;
     r.open = [duty, button](kvsuite::Walk& w, QWidget* start, const QString&) {
@@ -74,6 +92,7 @@ ProgramReport configurationDocuments(const QString& key, const std::function<kv:
             if (!opened) w.fail(QStringLiteral("no configuration form came"));
         });
         report.add(docs, r, c.name);
+        report.violations += missingPrints(docs, c.prints, key + QStringLiteral(" | ") + c.name);
     }
     return report;
 }

@@ -22,6 +22,9 @@ struct UnitConfiguration {
         QString section, name, value;
     };
     QVector<MachineValue> machine = {};
+    // Texts a line of one of the configuration's documents holds (a figure the data give it,
+    // "A (400 V)"): each one missing from every document is a violation.
+    QStringList prints = {};
 };
 
 struct ConfigurationRoad {

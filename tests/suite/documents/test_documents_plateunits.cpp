@@ -89,7 +89,11 @@ TEST(Documents, PARIODV) {
                                  road("450", "SpeedButton450")),
           configurationDocuments(QStringLiteral("PARIODV"), profile,
                                  {{"constant torque", "450 R", {{"wwRadioGroupKitCA", 1}}, sizes}},
-                                 road("450", "SpeedButton450ECOHP"))}) {
+                                 road("450", "SpeedButton450ECOHP")),
+          // The 800 GT's fans are 400 V fans: their supply line prints their voltage.
+          configurationDocuments(QStringLiteral("PARIODV"), profile,
+                                 {{"400 V fans", "800 GT R", {}, {}, {QStringLiteral("A (400 V)")}}},
+                                 road("800", "SpeedButton800"))}) {
         report += more;
     }
     expectClean(report);

@@ -304,7 +304,7 @@ TEST(CatalogueRules, EveryEcodesignRowOfAWheelUnitHoldsItsWheelsEfficiency)
 
 namespace {
 
-// PARIO DV's supplies: two fans of 1,37 A largest current (their nominal current; their
+// PARIO DV's supplies: two 230 V fans of 1,37 A largest current (their nominal current; their
 // curve's largest is 1,20 A), a 2 kW pre-heater and a 1 kW post-heater on 230 V 1~ for the
 // 300T R (8,7 A, and 13,0 A for both), a 9 kW pre-heater on 400 V 3N~ for the 1300 GT R fed
 // with the fans on one line (13,0 + 2,7 A).
@@ -318,8 +318,8 @@ void suppliedUnits(Tree& t)
                      "('PARIODV','300T R','KWout',1.0,'230 V 1~',NULL,'500 x 300 x 300'),"
                      "('PARIODV','1300 GT R','KWin',9.0,'400 V 3N~',NULL,'950 x 550 x 300'),"
                      "('OTHER','300T R','KWin',20.0,'230 V 1~',NULL,NULL);"
-                     "CREATE TABLE Fan_ecm (CODEID TEXT, AMAX TEXT, AMP_01 TEXT, AMP_02 TEXT);"
-                     "INSERT INTO Fan_ecm VALUES ('F1','1,37','0,40','1,20');");
+                     "CREATE TABLE Fan_ecm (CODEID TEXT, TENSION TEXT, AMAX TEXT, AMP_01 TEXT, AMP_02 TEXT);"
+                     "INSERT INTO Fan_ecm VALUES ('F1','230 V','1,37','0,40','1,20');");
     exec(t.product(), "CREATE TABLE HR (MODELE TEXT, MAPPING TEXT);"
                       "INSERT INTO HR VALUES ('300T R','F1'),('1300 GT R','F1');"
                       "CREATE TABLE AlimKW (TYPEHR TEXT, NbreKW INTEGER, NbreAlim INTEGER, AlimV1 TEXT, AlimA1 TEXT, AlimProt1 TEXT,"
@@ -345,8 +345,8 @@ void tesselSupplies(Tree& t)
 
 } // namespace
 
-// A supply line prints the current of what it feeds, figured from the unit's data, and a
-// protection rated at or above it.
+// A supply line prints the current of what it feeds, figured from the unit's data, a
+// protection rated at or above it, and the voltage of what it feeds.
 TEST(CatalogueRules, EverySupplyLineCarriesWhatItFeeds)
 {
     eachCase({
@@ -369,6 +369,16 @@ TEST(CatalogueRules, EverySupplyLineCarriesWhatItFeeds)
          "300T R: its KWout names no supply (\"\")"},
         {"a larger fan than the line was figured for", "", "UPDATE Fan_ecm SET AMAX='4,00';",
          "300T R with 0 heater(s) (AlimA1) prints 2,8 A for the 8,0 A it carries"},
+        {"the fans' line at 230 V where the fans are 400 V fans", "", "UPDATE Fan_ecm SET TENSION='400 V';",
+         "300T R with 0 heater(s) (AlimV1) prints \"230 V\" where its fans are on 400 V"},
+        {"the fans' line beside the heaters at the heaters' voltage", "UPDATE AlimKW SET AlimV1='400 V' WHERE NbreKW=1;", "",
+         "300T R with 1 heater(s), line 1 (AlimV1) prints \"400 V\" where its fans are on 230 V"},
+        {"the heaters' line at another voltage than theirs", "UPDATE AlimKW SET AlimV2='400 V' WHERE NbreKW=2;", "",
+         "300T R with 2 heater(s), line 2 (AlimV2) prints \"400 V\" where its heaters are on 230 V"},
+        {"one line of the fans and a three-phase heater at the fans' voltage",
+         "UPDATE AlimKW SET AlimV1='230 V' WHERE TYPEHR='1300 GT R';", "",
+         "1300 GT R with 1 heater(s) (AlimV1) prints \"230 V\" where its heaters are on 400 V"},
+        {"a fan without its supply", "", "UPDATE Fan_ecm SET TENSION='';", "300T R: its fan F1 names no supply"},
     }, "PARIODV", Kind::Supply, suppliedUnits);
     eachCase({
         {"the post-heater's line at the heater's current alone", "", "UPDATE singularites SET dim_ext='6,5' WHERE groupe='1000';",
@@ -377,6 +387,8 @@ TEST(CatalogueRules, EverySupplyLineCarriesWhatItFeeds)
          "1000 with its post-heater (KWout dim_ext)'s protection C6 is below the 9,3 A it carries"},
         {"the unit's line at a hand-written current", "UPDATE HR SET AlimA='6,8 A';", "",
          "1000 (HR AlimA) prints 6,8 A for the 2,7 A it carries"},
+        {"the unit's line at another voltage than its fans'", "UPDATE HR SET AlimV='400 V';", "",
+         "1000 (HR AlimV) prints \"400 V\" where its fans are on 230 V"},
     }, "TESSELUNITDV", Kind::Supply, tesselSupplies);
 }
 
