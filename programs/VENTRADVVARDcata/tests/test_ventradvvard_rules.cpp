@@ -119,17 +119,17 @@ TEST(DvVardRules, LinesOfTheUnitWithMarkersAndTotal) {
     in.settings.taux = 2;
     const kv::PriceGrid g = dvvardPrix(rows, c, in);
     ASSERT_EQ(g.lines.size(), 11);
-    EXPECT_EQ(g.lines[0].text, " Part 1");
-    EXPECT_EQ(g.lines[4].text, " Part 5");
+    EXPECT_EQ(g.lines[0].text, "Part 1"); // no blank before a label without description
+    EXPECT_EQ(g.lines[4].text, "Part 5");
     // Past the fifth row no description, the label kept.
-    EXPECT_EQ(g.lines[5].text, " Part 6");
-    EXPECT_EQ(g.lines[6].text, " Part 7");
+    EXPECT_EQ(g.lines[5].text, "Part 6");
+    EXPECT_EQ(g.lines[6].text, "Part 7");
     // The heater rows print their heater's text, not the rules' markers.
-    const QString post = " <txt0533> (<txt0620> - 3x400V)";
-    EXPECT_EQ(g.lines[7].text, " <txt0794> (<txt0620> - 3x400V)");
+    const QString post = "<txt0533> (<txt0620> - 3x400V)";
+    EXPECT_EQ(g.lines[7].text, "<txt0794> (<txt0620> - 3x400V)");
     EXPECT_EQ(g.lines[8].text, post);
     EXPECT_EQ(g.lines[9].text, "GD silencer <txt0912>");
-    EXPECT_EQ(g.lines[10].text, " <txt0794> (<txt0620> - 3x400V)"); // KW_IN after IBA
+    EXPECT_EQ(g.lines[10].text, "<txt0794> (<txt0620> - 3x400V)"); // KW_IN after IBA
     EXPECT_EQ(g.lines[7].price, "100,50");
     EXPECT_EQ(g.lines[0].currency, "EUR");
     EXPECT_EQ(g.lines[0].delai, "4");
@@ -152,7 +152,7 @@ TEST(DvVardRules, ConnectionLinesInTheirOrderWithDescriptions) {
     EXPECT_EQ(g.lines[1].code, "G4");
     EXPECT_EQ(g.lines[2].code, "G6");
     EXPECT_EQ(g.lines[3].code, "G5");
-    EXPECT_EQ(g.lines[0].text, " ( <txt0508> ) three");
+    EXPECT_EQ(g.lines[0].text, "( <txt0508> ) three");
     EXPECT_EQ(g.lines[1].text, "<txt0650> ( <txt0511> ) four");
     EXPECT_EQ(g.lines[2].text, "<txt0624> + <txt0650> ( <txt0509> ) six");
 }
@@ -208,7 +208,7 @@ TEST(DvVardRules, CoilSectionGridWritesNothingForNoValveKit) {
     ASSERT_EQ(g.lines.size(), 3);
     EXPECT_EQ(g.lines[0].text, "<txt0803> body");
     EXPECT_EQ(g.lines[1].text, "<txt0347> / <txt0348> end");
-    EXPECT_EQ(g.lines[2].text, " none");
+    EXPECT_EQ(g.lines[2].text, "none");
     EXPECT_NEAR(g.total, 1010, 1e-9);
 }
 
