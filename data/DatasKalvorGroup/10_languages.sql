@@ -686,6 +686,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9572', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9575', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9576', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9602', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9100', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9101', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9102', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -745,6 +746,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9632', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9400', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9620', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9605', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9040', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9160', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9120', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -758,6 +760,8 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9436', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9437', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9510', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9603', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9604', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9270', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9271', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9272', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -846,6 +850,7 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9203', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9204', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9933', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
+INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9601', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9920', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9921', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9922', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1589,6 +1594,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: this coil 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: this coil cannot be rated at this duty: with this value the refrigerant''s pressure drop in the coil would exceed its evaporating pressure. Enter a value that asks a smaller capacity of the coil.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9575', '%1: at this duty this coil heats the air to %2 at most. Enter a lower temperature, leave the field empty or choose another coil.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9576', '%1: at this duty this coil cools the air to %2 at the lowest. Enter a higher temperature, leave the field empty or choose another coil.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9602', 'Special coil');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9100', 'No archive folder is set (CrmSQL "DossierPdfPath"); the document was not archived.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9101', 'The archive folder does not exist; the document was not archived:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9102', 'The archive folder cannot be written to; the document was not archived:');
@@ -1648,6 +1654,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9631', '%1: %2 Pa %3 P
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9632', '%1: %2 Pa %3 At this duty the fan has no pressure left for the duct system (available pressure %4 Pa). The field is emptied and the fan is shown without external pressure.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9400', 'The fan selection library gives no result for this fan at this operating point.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9620', 'The catalogue data of these units are not numbers where numbers are expected; the units are left out: %1');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9605', 'ducted casing');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9040', 'No unit meets this duty.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9160', 'The heat exchanger cannot be rated for this duty: the air path has no pressure drop.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9120', 'The plan cannot be shown: the unit has no article code.');
@@ -1661,6 +1668,8 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9435', 'The picture fo
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9436', 'Picture missing: %1');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9437', 'the picture %1 is missing');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9510', 'Please calculate the coil before printing.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9603', 'Key');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9604', 'Value');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9270', 'The translations could not be exported to %1:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9271', 'The language %1 could not be added; nothing was changed:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9272', 'The row could not be stored. It stays in edit; correct it or cancel it with the navigator:');
@@ -1749,6 +1758,7 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9202', 'The CSV files 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9203', 'The quotation form without the CRM link opens instead.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9204', 'The program could not be started:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9933', 'The language of the installation manual delivered with the unit. The document itself is printed in the program''s language.');
+INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9601', 'Minimum delivery time (weeks)');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9920', 'No fan of the list is shown; there is nothing to print.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9921', 'The table has no index "%1"; the order is unchanged.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texts longer than their column were cut to its width: %1.');
@@ -2492,6 +2502,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1 : cette bat
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1 : cette batterie ne peut pas être calculée pour ce régime : avec cette valeur, la perte de charge du réfrigérant dans la batterie dépasserait sa pression d''évaporation. Entrez une valeur qui demande une puissance plus faible à la batterie.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9575', '%1 : pour ce régime, cette batterie chauffe l''air jusqu''à %2 au plus. Entrez une température plus basse, laissez le champ vide ou choisissez une autre batterie.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9576', '%1 : pour ce régime, cette batterie refroidit l''air jusqu''à %2 au plus bas. Entrez une température plus haute, laissez le champ vide ou choisissez une autre batterie.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9602', 'Batterie spéciale');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Aucun dossier d''archives n''est défini (CrmSQL "DossierPdfPath") ; le document n''a pas été archivé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Le dossier d''archives n''existe pas ; le document n''a pas été archivé :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9102', 'Impossible d''écrire dans le dossier d''archives ; le document n''a pas été archivé :');
@@ -2551,6 +2562,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9631', '%1 : %2 Pa %3 
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9632', '%1 : %2 Pa %3 À ce point de fonctionnement, le ventilateur n''a plus de pression disponible pour le réseau (pression disponible %4 Pa). Le champ est vidé et le ventilateur est affiché sans pression extérieure.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9400', 'La bibliothèque de sélection ne donne aucun résultat pour ce ventilateur à ce point de fonctionnement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Les données catalogue de ces unités ne sont pas des nombres là où des nombres sont attendus ; les unités sont écartées : %1');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9605', 'caisson gainé');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Aucune unité ne répond à ce point de fonctionnement.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9160', 'L''échangeur ne peut pas être calculé pour ces conditions : le circuit d''air n''a pas de perte de charge.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Le plan ne peut pas être affiché : le groupe n''a pas de code article.');
@@ -2564,6 +2576,8 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9435', 'Le dossier d''
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9436', 'Image absente : %1');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9437', 'l''image %1 est absente');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9510', 'Veuillez calculer la batterie avant d''imprimer.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9603', 'Clé');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9604', 'Valeur');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9270', 'Les traductions n''ont pas pu être exportées vers %1 :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9271', 'La langue %1 n''a pas pu être ajoutée ; rien n''a été modifié :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9272', 'La ligne n''a pas pu être enregistrée. Elle reste en modification ; corrigez-la ou annulez-la avec le navigateur :');
@@ -2652,6 +2666,7 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Les fichiers C
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Le formulaire d''offre sans lien CRM s''ouvre à la place.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Le programme n''a pas pu être démarré :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9933', 'La langue de la notice d''installation livrée avec l''appareil. Le document lui-même est imprimé dans la langue du programme.');
+INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9601', 'Délai minimum (semaines)');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Aucun ventilateur de la liste n''est affiché ; il n''y a rien à imprimer.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La table n''a pas d''index « %1 » ; l''ordre est inchangé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Des textes plus longs que leur colonne ont été coupés à sa largeur : %1.');
@@ -3395,6 +3410,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: deze batte
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: deze batterij kan bij deze belasting niet worden berekend: met deze waarde zou het drukverlies van het koudemiddel in de batterij groter zijn dan de verdampingsdruk. Voer een waarde in die een kleiner vermogen van de batterij vraagt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9575', '%1: bij deze belasting verwarmt deze batterij de lucht tot hoogstens %2. Voer een lagere temperatuur in, laat het veld leeg of kies een andere batterij.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9576', '%1: bij deze belasting koelt deze batterij de lucht tot minimaal %2. Voer een hogere temperatuur in, laat het veld leeg of kies een andere batterij.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9602', 'Speciale batterij');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Er is geen archiefmap ingesteld (CrmSQL "DossierPdfPath"); het document is niet gearchiveerd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9101', 'De archiefmap bestaat niet; het document is niet gearchiveerd:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9102', 'Er kan niet in de archiefmap worden geschreven; het document is niet gearchiveerd:');
@@ -3454,6 +3470,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9631', '%1: %2 Pa %3 V
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9632', '%1: %2 Pa %3 Bij dit werkpunt heeft de ventilator geen druk meer over voor het kanalennet (beschikbare druk %4 Pa). Het veld wordt leeggemaakt en de ventilator wordt zonder externe druk getoond.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9400', 'De selectiebibliotheek geeft geen resultaat voor deze ventilator in dit werkpunt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9620', 'De catalogusgegevens van deze units zijn geen getallen waar getallen verwacht worden; de units worden weggelaten: %1');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9605', 'omkasting met kanaalaansluiting');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Geen unit voldoet aan dit werkpunt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9160', 'De warmtewisselaar kan voor deze gegevens niet worden berekend: het luchttraject heeft geen drukverlies.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Het plan kan niet worden getoond: de unit heeft geen artikelcode.');
@@ -3467,6 +3484,8 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9435', 'De afbeeldinge
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9436', 'Afbeelding ontbreekt: %1');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9437', 'de afbeelding %1 ontbreekt');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9510', 'Bereken de batterij voordat u afdrukt.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9603', 'Sleutel');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9604', 'Waarde');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9270', 'De vertalingen konden niet naar %1 worden geëxporteerd:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9271', 'De taal %1 kon niet worden toegevoegd; er is niets gewijzigd:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9272', 'De rij kon niet worden opgeslagen. Ze blijft in bewerking; verbeter ze of annuleer ze met de navigator:');
@@ -3555,6 +3574,7 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9202', 'De CSV-bestand
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9203', 'In plaats daarvan wordt het offerteformulier zonder CRM-koppeling geopend.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Het programma kon niet worden gestart:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9933', 'De taal van de installatiehandleiding die met het toestel wordt geleverd. Het document zelf wordt in de taal van het programma afgedrukt.');
+INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9601', 'Minimale levertijd (weken)');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Er wordt geen ventilator van de lijst getoond; er is niets af te drukken.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9921', 'De tabel heeft geen index "%1"; de volgorde blijft ongewijzigd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Teksten die langer zijn dan hun kolom zijn ingekort tot de kolombreedte: %1.');
@@ -4298,6 +4318,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: Dieses Reg
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: Dieses Register kann für diesen Betriebspunkt nicht berechnet werden: Mit diesem Wert wäre der Druckverlust des Kältemittels im Register größer als sein Verdampfungsdruck. Geben Sie einen Wert ein, der eine kleinere Leistung vom Register verlangt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9575', '%1: Bei diesem Betriebspunkt erwärmt dieses Register die Luft auf höchstens %2. Geben Sie eine niedrigere Temperatur ein, lassen Sie das Feld leer oder wählen Sie ein anderes Register.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9576', '%1: Bei diesem Betriebspunkt kühlt dieses Register die Luft auf mindestens %2. Geben Sie eine höhere Temperatur ein, lassen Sie das Feld leer oder wählen Sie ein anderes Register.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9602', 'Sonderregister');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Es ist kein Archivordner eingestellt (CrmSQL "DossierPdfPath"); das Dokument wurde nicht archiviert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Der Archivordner existiert nicht; das Dokument wurde nicht archiviert:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9102', 'In den Archivordner kann nicht geschrieben werden; das Dokument wurde nicht archiviert:');
@@ -4357,6 +4378,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9631', '%1: %2 Pa %3 B
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9632', '%1: %2 Pa %3 Bei diesem Betriebspunkt hat der Ventilator keinen Druck mehr für das Kanalnetz übrig (verfügbarer Druck %4 Pa). Das Feld wird geleert und der Ventilator ohne externen Druck angezeigt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9400', 'Die Auswahlbibliothek liefert für diesen Ventilator in diesem Betriebspunkt kein Ergebnis.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Die Katalogdaten dieser Geräte sind keine Zahlen, wo Zahlen erwartet werden; die Geräte werden ausgelassen: %1');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9605', 'Gehäuse mit Kanalanschluss');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Kein Gerät erfüllt diesen Betriebspunkt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9160', 'Der Wärmeübertrager kann für diese Daten nicht berechnet werden: der Luftweg hat keinen Druckverlust.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9120', 'Der Plan kann nicht angezeigt werden: das Gerät hat keine Artikelnummer.');
@@ -4370,6 +4392,8 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9435', 'Der Bilderordn
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9436', 'Bild fehlt: %1');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9437', 'das Bild %1 fehlt');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9510', 'Bitte berechnen Sie das Register vor dem Drucken.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9603', 'Schlüssel');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9604', 'Wert');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9270', 'Die Übersetzungen konnten nicht nach %1 exportiert werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9271', 'Die Sprache %1 konnte nicht hinzugefügt werden; es wurde nichts geändert:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9272', 'Die Zeile konnte nicht gespeichert werden. Sie bleibt in Bearbeitung; korrigieren Sie sie oder brechen Sie sie mit dem Navigator ab:');
@@ -4458,6 +4482,7 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Die CSV-Dateie
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Stattdessen wird das Angebotsformular ohne CRM-Anbindung geöffnet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Das Programm konnte nicht gestartet werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9933', 'Die Sprache der mit dem Gerät gelieferten Installationsanleitung. Das Dokument selbst wird in der Sprache des Programms gedruckt.');
+INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9601', 'Mindestlieferzeit (Wochen)');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Es wird kein Ventilator der Liste angezeigt; es gibt nichts zu drucken.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9921', 'Die Tabelle hat keinen Index „%1“; die Reihenfolge bleibt unverändert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texte, die länger als ihre Spalte sind, wurden auf deren Breite gekürzt: %1.');

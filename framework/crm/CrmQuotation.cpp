@@ -94,10 +94,9 @@ int minimumDeliveryWeeks(const QStringList& cells)
     return largest;
 }
 
-QString minimumDeliveryLabel(const QStringList& cells)
+QString minimumDeliveryLabel(const QStringList& cells, const QString& head)
 {
     const int weeks = minimumDeliveryWeeks(cells);
-    const QString head = QStringLiteral(" Délai minimum (semaines) : ");
     return weeks > 0 ? head + kv::intToStr(weeks) : head + QStringLiteral("s");
 }
 

@@ -29,6 +29,17 @@ TFrm_Verif::TFrm_Verif(TDM1& dm, QWidget* parent) : ProgramForm(dm, QStringLiter
     StringGrid2->verticalHeader()->setDefaultSectionSize(24);
 }
 
+void TFrm_Verif::FormActivate()
+{
+    if (!Label40)
+        return;
+    // "Spectre de puissance sonore pondérée A (caisson gainé)"
+    const auto spectrum = tdm1().findText(QStringLiteral("txt0223"));
+    const auto casing = tdm1().findText(QString::fromLatin1(TxtDuctedCasing));
+    if (spectrum && casing)
+        Label40->setText(*spectrum + QStringLiteral(" (") + *casing + u')');
+}
+
 TFrm_Verif& Frm_Verif(TDM1& dm)
 {
     struct Holder : QObject {

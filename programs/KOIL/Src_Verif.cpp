@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <KvNumber.h>
+#include <Src_DM1.h>
 
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -111,7 +112,7 @@ QVector<QPair<QString, QString>> VerifItems(const kv::CoilFormState& s)
     return out;
 }
 
-TFrm_Verif::TFrm_Verif(const kv::CoilFormState& state, QWidget* parent) : QDialog(parent), m_state(state)
+TFrm_Verif::TFrm_Verif(kv::TDM1& dm, const kv::CoilFormState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("Frm_Verif"));
     setWindowTitle(QStringLiteral("KOIL Serie"));
@@ -126,7 +127,8 @@ TFrm_Verif::TFrm_Verif(const kv::CoilFormState& state, QWidget* parent) : QDialo
     lay->setContentsMargins(0, 0, 0, 0);
     ValueListEditor1 = new QTableWidget(0, 2, this);
     ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
-    ValueListEditor1->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Value")});
+    ValueListEditor1->setHorizontalHeaderLabels({dm.findText(QString::fromLatin1(TxtVerifKey)).value_or(QStringLiteral("Key")),
+                                                  dm.findText(QString::fromLatin1(TxtVerifValue)).value_or(QStringLiteral("Value"))});
     ValueListEditor1->verticalHeader()->hide();
     ValueListEditor1->verticalHeader()->setDefaultSectionSize(10);
     QFont small(QStringLiteral("Small Fonts"));

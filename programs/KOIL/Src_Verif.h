@@ -10,14 +10,23 @@
 #include <QTableWidget>
 #include <QVector>
 
+namespace kv {
+class TDM1;
+}
+
 namespace koil {
 
 // The rows of the list: key and value text, in call order, the two empty rows last.
 QVector<QPair<QString, QString>> VerifItems(const kv::CoilFormState& s);
 
+// The list's headings ("Key", "Value") in the program's language.
+inline constexpr const char* TxtVerifKey = "txt9603";
+inline constexpr const char* TxtVerifValue = "txt9604";
+
 class TFrm_Verif : public QDialog {
 public:
-    TFrm_Verif(const kv::CoilFormState& state, QWidget* parent = nullptr);
+    // `dm` gives the headings' texts; `state` the call shown.
+    TFrm_Verif(kv::TDM1& dm, const kv::CoilFormState& state, QWidget* parent = nullptr);
     void FormActivate();
     QTableWidget* ValueListEditor1;
 

@@ -149,7 +149,7 @@ QString KoilCoilVariant::defaultName(kv::CoilField field, int item) { return kv:
 
 void KoilCoilVariant::openCheckForm(TFrm_detail_batteries& f)
 {
-    TFrm_Verif v(m_dm.state().Coil, &f);
+    TFrm_Verif v(m_dm, m_dm.state().Coil, &f);
     kv::ui::ExecModal(v);
 }
 

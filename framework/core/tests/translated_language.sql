@@ -675,6 +675,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: esta bater
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: esta batería no se puede calcular en estas condiciones: con este valor, la pérdida de carga del refrigerante en la batería superaría su presión de evaporación. Introduzca un valor que pida una potencia menor a la batería.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9575', '%1: en este régimen, esta batería calienta el aire hasta %2 como máximo. Introduzca una temperatura más baja, deje el campo vacío o elija otra batería.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9576', '%1: en este régimen, esta batería enfría el aire hasta %2 como mínimo. Introduzca una temperatura más alta, deje el campo vacío o elija otra batería.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9602', 'Batería especial');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9100', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9101', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9102', '');
@@ -734,6 +735,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9631', '%1: %2 Pa %3 I
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9632', '%1: %2 Pa %3 En este punto de funcionamiento el ventilador no tiene presión disponible para la red de conductos (presión disponible %4 Pa). El campo se vacía y el ventilador se muestra sin presión externa.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9400', 'La biblioteca de selección no da ningún resultado para este ventilador en este punto de funcionamiento.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9620', 'Los datos de catálogo de estas unidades no son números donde se esperan números; las unidades se omiten: %1');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9605', 'caja conectada a conductos');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9040', 'Ninguna unidad cumple este punto de funcionamiento.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9160', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9120', 'El plano no se puede mostrar: la unidad no tiene código de artículo.');
@@ -747,6 +749,8 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9435', 'Falta la carpe
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9436', 'Falta la imagen: %1');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9437', 'falta la imagen %1');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9510', 'Calcule la batería antes de imprimir.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9603', 'Clave');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9604', 'Valor');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9270', 'No se pudieron exportar las traducciones a %1:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9271', 'No se pudo añadir el idioma %1; no se ha modificado nada:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9272', 'No se pudo guardar la fila. Sigue en edición; corríjala o anúlela con el navegador:');
@@ -835,6 +839,7 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podi
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9203', 'En su lugar se abre el formulario de oferta sin enlace con el CRM.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9204', 'No se ha podido iniciar el programa:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9933', 'El idioma del manual de instalación entregado con el equipo. El documento se imprime en el idioma del programa.');
+INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9601', 'Plazo mínimo de entrega (semanas)');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9920', 'No se muestra ningún ventilador de la lista; no hay nada que imprimir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La tabla no tiene el índice «%1»; el orden no cambia.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Los textos más largos que su columna se han cortado a su anchura: %1.');

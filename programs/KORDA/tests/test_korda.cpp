@@ -624,6 +624,27 @@ TEST(KordaSound, WorkedExampleOnTheDetailForm)
     EXPECT_EQ(v.StringGrid2->cell(0, 1), "-");
 }
 
+// The check form lives for the run: each showing captions the ducted-casing grid in the
+// language of the moment, not in the one the form was made in.
+TEST(KordaSound, CheckFormCaptionFollowsTheLanguageOfTheRun)
+{
+    Korda k;
+    TFrm_Verif& v = Frm_Verif(*k.dm);
+    ASSERT_TRUE(v.Label40);
+    const struct {
+        int language;
+        const char* caption;
+    } cases[] = {{1, "A-weighted sound power spectrum (ducted casing)"},
+                 {2, "Spectre de puissance sonore pondérée A (caisson gainé)"},
+                 {4, "A-bewertetes Schallleistungsspektrum (Gehäuse mit Kanalanschluss)"}};
+    for (const auto& c : cases) {
+        k.dm->setLangueID(c.language);
+        v.show();
+        EXPECT_EQ(v.Label40->text(), QString::fromUtf8(c.caption)) << c.language;
+        v.close();
+    }
+}
+
 // The NR chart of the detail form: the range title, the EC form's sound pressure spectrum.
 TEST(KordaSound, NoiseRatingChartFromTheDetailForm)
 {

@@ -218,8 +218,9 @@ void TFrm_Main::Langue()
     group(wwRadioGroupBAVEX, "txt0535", {"txt0528", "txt0529"});
     group(wwRadioGroupBAL, nullptr, {"txt0519"});
     group(wwRadioGroupBAR, nullptr, {"txt0519"});
-    // The valve kit's "none" in the user's language too (the kits are article names).
-    if (wwRadioGroupBAV3V) group(wwRadioGroupBAV3V, nullptr, {"txt0519"});
+    // The valve kit's caption and its "none" in the user's language too (the kits are article
+    // names); the caption without framing blanks, as designed.
+    if (wwRadioGroupBAV3V) group(wwRadioGroupBAV3V, "txt0723", {"txt0519"}, false);
     if (auto t = m_dm.findText(QStringLiteral("txt0148")))
         wwRadioGroupBAC->setTitle(*t);
     if (auto t = m_dm.findText(QStringLiteral("txt0149"))) {

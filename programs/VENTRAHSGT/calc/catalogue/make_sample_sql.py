@@ -253,14 +253,16 @@ def shared_sql():
                                                      u["L"], None, 1, "Casing", None, None,
                                                      "%d x %d x %d" % (u["L"], u["W"], u["H"]), None,
                                                      str(u["L"]), str(u["W"]), str(u["H"]), str(u["dia"])]))
-            # Filters: txt2 is the ISO 16890 class that the filter form and the drawing show,
-            # txt3 the EN 779 class of the same filter, which the Ecodesign compliance page reads
-            # for its filter correction (fine F7 on the supply, medium M5 on the extract).
+            # Filters: txt1 the key of the filter type's text (the filter form and the documents
+            # show it in their language), txt2 the ISO 16890 class that the filter form and the
+            # drawing show, txt3 the EN 779 class of the same filter, which the Ecodesign
+            # compliance page reads for its filter correction (fine F7 on the supply, medium M5
+            # on the extract).
             out.append(insert("singularites", cols, ["VENTRAHSGT", g, "FILTREpul", 70.0, 1.5, 1.4, 0.0, fh, fl, 48,
-                                                     None, fqty, "Cassette filter", "ePM1 55%", "F7", dim,
+                                                     None, fqty, "txt9316", "ePM1 55%", "F7", dim,
                                                      None, None, None, None, None]))
             out.append(insert("singularites", cols, ["VENTRAHSGT", g, "FILTREext", 45.0, 1.5, 1.4, 0.0, fh, fl, 48,
-                                                     None, fqty, "Cassette filter", "ePM10 50%", "M5", dim,
+                                                     None, fqty, "txt9316", "ePM10 50%", "M5", dim,
                                                      None, None, None, None, None]))
             out.append(insert("singularites", cols, ["VENTRAHSGT", g, "KWin", 8.0, 2.0, 2.0, None, ch, cl, 300,
                                                      u["dia"], None, "%s kW" % dec(u["kw"]), u["kwsupply"], None,
