@@ -158,8 +158,6 @@ inline constexpr const char* TxtLiquidOutletTemperature = "txt9567"; // condensi
 inline constexpr const char* TxtVapourInletTemperature = "txt9568";  // condensing: vapour entering
 inline constexpr const char* TxtLiquidLineTemperature = "txt9569";   // evaporating: liquid ahead of the valve
 inline constexpr const char* TxtVapourOutletTemperature = "txt9570"; // evaporating: vapour leaving
-// The hint of the coil form's special-coil button ("Batterie spéciale").
-inline constexpr const char* TxtSpecialCoil = "txt9602";
 
 // What a coil runs at; the coil library's input check holds its ratings to the same figures.
 inline constexpr double MaxFaceVelocity = 6.0;         // m/s of air over the finned face

@@ -301,12 +301,10 @@ TFrm_HRzBA_batteries::TFrm_HRzBA_batteries(TDM1& dm, std::unique_ptr<CoilFormVar
         };
         GroupBoxEvap = group("GroupBoxEvap", "Evaporation", 6);
         GroupBoxCondens = group("GroupBoxCondens", "Condensation", 116);
-        // The captions take 150 pixels (the longest, "Température de condensation", 144), the
-        // fields, which hold a few digits, 50.
         auto gedit = [&](QGroupBox* g, const char* name, const char* text, const char* unit, const char* def, int gy) {
-            label(QString::fromLatin1(name) + "_cap", QString::fromUtf8(text), 8, gy + 3, 150, 16, g);
-            label(QString::fromLatin1(name) + "_unit", QString::fromUtf8(unit), 214, gy + 3, 30, 16, g);
-            QLineEdit* e = makeEdit(g, QString::fromLatin1(name), 160, gy, 50, QString::fromLatin1(def));
+            label(QString::fromLatin1(name) + "_cap", QString::fromUtf8(text), 8, gy + 3, 130, 16, g);
+            label(QString::fromLatin1(name) + "_unit", QString::fromUtf8(unit), 206, gy + 3, 30, 16, g);
+            QLineEdit* e = makeEdit(g, QString::fromLatin1(name), 140, gy, 60, QString::fromLatin1(def));
             connect(e, &QLineEdit::textChanged, this, [this] { ComboBox34Change(); });
             return e;
         };
@@ -533,20 +531,6 @@ void TFrm_HRzBA_batteries::Langue()
             wwRadioGroup1->setItemText(i, *t);
     caption(BitBtnWithColor1, QStringLiteral("txt0029"));
     caption(BitBtn2, QStringLiteral("txt0161"), false);
-    if (auto t = tdm1().findText(QString::fromLatin1(TxtSpecialCoil)))
-        SpeedButton2->setToolTip(*t);
-    // The special coil's direct-expansion groups: the applications they serve and the values
-    // they pass (an evaporator's superheat at its outlet, a condenser's hot gas above the
-    // condensing temperature at its inlet).
-    const std::pair<QGroupBox*, const char*> groups[] = {{GroupBoxEvap, "txt0152"}, {GroupBoxCondens, "txt0151"}};
-    for (const auto& [g, k] : groups)
-        if (auto t = tdm1().findText(QString::fromLatin1(k)))
-            g->setTitle(*t);
-    const std::pair<const char*, const char*> values[] = {
-        {"Edit8_cap", "txt0206"}, {"Edit9_cap", "txt0160"}, {"Edit10_cap", "txt0204"},
-        {"Edit11_cap", "txt0205"}, {"Edit12_cap", "txt0204"}};
-    for (const auto& [n, k] : values)
-        caption(findChild<QLabel*>(QString::fromLatin1(n)), QString::fromLatin1(k));
     // The lists' words ("Water", "Inlet air") in the language of the moment, and so the results
     // shown with them.
     if (ComboBox50 && ComboBox50->count() > 0) ComboBox50->setItemText(0, AirItems(listText()).front());
