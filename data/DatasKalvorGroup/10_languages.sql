@@ -686,7 +686,6 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9572', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9575', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9576', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
-INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9602', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9100', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9101', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9102', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -850,7 +849,6 @@ INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITD
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9203', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9204', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9933', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
-INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9601', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9920', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9921', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
 INSERT INTO "languages00" ("NOTXT", "VENTRAHSGT", "KEV", "PARIODV", "TESSELUNITDV", "VENTRAKM", "VENTRAZDV", "VENTRADVVARD", "VENTRAKMVARD", "VENTRAHS", "LUMERAKMVARD", "LUMERADVMODA", "LUMERADVVARD", "KORDA", "RMTKPV", "ORN", "VENTRAORN", "KOIL") VALUES ('txt9922', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x');
@@ -1594,7 +1592,6 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: this coil 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: this coil cannot be rated at this duty: with this value the refrigerant''s pressure drop in the coil would exceed its evaporating pressure. Enter a value that asks a smaller capacity of the coil.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9575', '%1: at this duty this coil heats the air to %2 at most. Enter a lower temperature, leave the field empty or choose another coil.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9576', '%1: at this duty this coil cools the air to %2 at the lowest. Enter a higher temperature, leave the field empty or choose another coil.');
-INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9602', 'Special coil');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9100', 'No archive folder is set (CrmSQL "DossierPdfPath"); the document was not archived.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9101', 'The archive folder does not exist; the document was not archived:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9102', 'The archive folder cannot be written to; the document was not archived:');
@@ -1758,7 +1755,6 @@ INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9202', 'The CSV files 
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9203', 'The quotation form without the CRM link opens instead.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9204', 'The program could not be started:');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9933', 'The language of the installation manual delivered with the unit. The document itself is printed in the program''s language.');
-INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9601', 'Minimum delivery time (weeks)');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9920', 'No fan of the list is shown; there is nothing to print.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9921', 'The table has no index "%1"; the order is unchanged.');
 INSERT INTO "languages01" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texts longer than their column were cut to its width: %1.');
@@ -2502,7 +2498,6 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1 : cette bat
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1 : cette batterie ne peut pas être calculée pour ce régime : avec cette valeur, la perte de charge du réfrigérant dans la batterie dépasserait sa pression d''évaporation. Entrez une valeur qui demande une puissance plus faible à la batterie.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9575', '%1 : pour ce régime, cette batterie chauffe l''air jusqu''à %2 au plus. Entrez une température plus basse, laissez le champ vide ou choisissez une autre batterie.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9576', '%1 : pour ce régime, cette batterie refroidit l''air jusqu''à %2 au plus bas. Entrez une température plus haute, laissez le champ vide ou choisissez une autre batterie.');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9602', 'Batterie spéciale');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Aucun dossier d''archives n''est défini (CrmSQL "DossierPdfPath") ; le document n''a pas été archivé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Le dossier d''archives n''existe pas ; le document n''a pas été archivé :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9102', 'Impossible d''écrire dans le dossier d''archives ; le document n''a pas été archivé :');
@@ -2666,7 +2661,6 @@ INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Les fichiers C
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Le formulaire d''offre sans lien CRM s''ouvre à la place.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Le programme n''a pas pu être démarré :');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9933', 'La langue de la notice d''installation livrée avec l''appareil. Le document lui-même est imprimé dans la langue du programme.');
-INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9601', 'Délai minimum (semaines)');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Aucun ventilateur de la liste n''est affiché ; il n''y a rien à imprimer.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La table n''a pas d''index « %1 » ; l''ordre est inchangé.');
 INSERT INTO "languages02" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Des textes plus longs que leur colonne ont été coupés à sa largeur : %1.');
@@ -3410,7 +3404,6 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: deze batte
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: deze batterij kan bij deze belasting niet worden berekend: met deze waarde zou het drukverlies van het koudemiddel in de batterij groter zijn dan de verdampingsdruk. Voer een waarde in die een kleiner vermogen van de batterij vraagt.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9575', '%1: bij deze belasting verwarmt deze batterij de lucht tot hoogstens %2. Voer een lagere temperatuur in, laat het veld leeg of kies een andere batterij.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9576', '%1: bij deze belasting koelt deze batterij de lucht tot minimaal %2. Voer een hogere temperatuur in, laat het veld leeg of kies een andere batterij.');
-INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9602', 'Speciale batterij');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Er is geen archiefmap ingesteld (CrmSQL "DossierPdfPath"); het document is niet gearchiveerd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9101', 'De archiefmap bestaat niet; het document is niet gearchiveerd:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9102', 'Er kan niet in de archiefmap worden geschreven; het document is niet gearchiveerd:');
@@ -3574,7 +3567,6 @@ INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9202', 'De CSV-bestand
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9203', 'In plaats daarvan wordt het offerteformulier zonder CRM-koppeling geopend.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Het programma kon niet worden gestart:');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9933', 'De taal van de installatiehandleiding die met het toestel wordt geleverd. Het document zelf wordt in de taal van het programma afgedrukt.');
-INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9601', 'Minimale levertijd (weken)');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Er wordt geen ventilator van de lijst getoond; er is niets af te drukken.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9921', 'De tabel heeft geen index "%1"; de volgorde blijft ongewijzigd.');
 INSERT INTO "languages03" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Teksten die langer zijn dan hun kolom zijn ingekort tot de kolombreedte: %1.');
@@ -4318,7 +4310,6 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: Dieses Reg
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: Dieses Register kann für diesen Betriebspunkt nicht berechnet werden: Mit diesem Wert wäre der Druckverlust des Kältemittels im Register größer als sein Verdampfungsdruck. Geben Sie einen Wert ein, der eine kleinere Leistung vom Register verlangt.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9575', '%1: Bei diesem Betriebspunkt erwärmt dieses Register die Luft auf höchstens %2. Geben Sie eine niedrigere Temperatur ein, lassen Sie das Feld leer oder wählen Sie ein anderes Register.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9576', '%1: Bei diesem Betriebspunkt kühlt dieses Register die Luft auf mindestens %2. Geben Sie eine höhere Temperatur ein, lassen Sie das Feld leer oder wählen Sie ein anderes Register.');
-INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9602', 'Sonderregister');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9100', 'Es ist kein Archivordner eingestellt (CrmSQL "DossierPdfPath"); das Dokument wurde nicht archiviert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9101', 'Der Archivordner existiert nicht; das Dokument wurde nicht archiviert:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9102', 'In den Archivordner kann nicht geschrieben werden; das Dokument wurde nicht archiviert:');
@@ -4482,7 +4473,6 @@ INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9202', 'Die CSV-Dateie
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9203', 'Stattdessen wird das Angebotsformular ohne CRM-Anbindung geöffnet.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9204', 'Das Programm konnte nicht gestartet werden:');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9933', 'Die Sprache der mit dem Gerät gelieferten Installationsanleitung. Das Dokument selbst wird in der Sprache des Programms gedruckt.');
-INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9601', 'Mindestlieferzeit (Wochen)');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9920', 'Es wird kein Ventilator der Liste angezeigt; es gibt nichts zu drucken.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9921', 'Die Tabelle hat keinen Index „%1“; die Reihenfolge bleibt unverändert.');
 INSERT INTO "languages04" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Texte, die länger als ihre Spalte sind, wurden auf deren Breite gekürzt: %1.');

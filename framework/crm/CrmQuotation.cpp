@@ -94,9 +94,10 @@ int minimumDeliveryWeeks(const QStringList& cells)
     return largest;
 }
 
-QString minimumDeliveryLabel(const QStringList& cells, const QString& head)
+QString minimumDeliveryLabel(const QStringList& cells)
 {
     const int weeks = minimumDeliveryWeeks(cells);
+    const QString head = QStringLiteral(" Délai minimum (semaines) : ");
     return weeks > 0 ? head + kv::intToStr(weeks) : head + QStringLiteral("s");
 }
 

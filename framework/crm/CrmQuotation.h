@@ -46,9 +46,8 @@ QString discountSheetPath(const QString& popupPath, const QString& discountTable
 // The largest whole number among the price lines' minimum delivery times (DELAImin, column 4
 // of the price-detail grid); a cell that is not a whole number counts as 0.
 int minimumDeliveryWeeks(const QStringList& cells);
-// `head` (" Délai minimum (semaines) : " in the user's language) followed by that number, or
-// by "s" when it is not above 0.
-QString minimumDeliveryLabel(const QStringList& cells, const QString& head);
+// " Délai minimum (semaines) : " followed by that number, or by "s" when it is not above 0.
+QString minimumDeliveryLabel(const QStringList& cells);
 
 // The pick lists: the dialog's caption and lookup field, and the rows shown when the list drops
 // down (the row count, at most 12).

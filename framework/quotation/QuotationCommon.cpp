@@ -83,6 +83,6 @@ QString grossPriceText(TDM1& dm, double price)
     return floatToStrPrice(price, 8, decimals < 0 ? 2 : decimals);
 }
 
-QString QuotationHost::delaiMinLabel(const QString& head) const { return crm::minimumDeliveryLabel(delaiMinCells(), head); }
+QString QuotationHost::delaiMinLabel() const { return crm::minimumDeliveryLabel(delaiMinCells()); }
 
 } // namespace kv::quotation

@@ -41,9 +41,8 @@ public:
     // The minimum delivery time in weeks of each price line of the configured unit
     // (DELAImin, as texts; column 4 of the price-detail grid).
     virtual QStringList delaiMinCells() const = 0;
-    // The CRM form's minimum-delivery label, `head` being " Délai minimum (semaines) : " in the
-    // user's language; by default `head` and the largest of delaiMinCells().
-    virtual QString delaiMinLabel(const QString& head) const;
+    // The CRM form's minimum-delivery label; by default built from delaiMinCells().
+    virtual QString delaiMinLabel() const;
     // The product text archived in the CRM column Modele, e.g. "VENTRA HS 450 GT L".
     virtual QString productText() const = 0;
 

@@ -22,8 +22,6 @@ namespace kv::quotation {
 namespace {
 const QString kLastOffre = QStringLiteral("Commun\\LastOffre");
 const QString kCrm = QStringLiteral("CrmSQL");
-// The minimum-delivery label's text ("Délai minimum (semaines)").
-constexpr const char* kMinimumDelivery = "txt9601";
 
 // A lookup combo that shows two columns in its list and the first in its edit part.
 QComboBox* lookupCombo(const QString& name, QWidget* parent)
@@ -276,12 +274,10 @@ void TFrm_KVGsql::FormActivate()
     setTextWhole(Edit1, s.readString(kLastOffre, QStringLiteral("localite")));
     restoreCommonEntries();
     openTermLookups(profile().crmPaymentDefault);
-    LabelDelaiMin->setText(host().delaiMinLabel(u' ' + caption(kMinimumDelivery, QStringLiteral("Délai minimum (semaines)"))
-                                                 + QStringLiteral(" : ")));
-    {
-        // A program that shows the box in every language may have its own text beyond the four.
+    LabelDelaiMin->setText(host().delaiMinLabel());
+    if (profile().pebEveryLanguage) {
         const int lang = dm().S.LangueID;
-        const bool other = profile().pebEveryLanguage && !profile().pebOtherLanguagesKey.isEmpty() && (lang < 1 || lang > 4);
+        const bool other = !profile().pebOtherLanguagesKey.isEmpty() && (lang < 1 || lang > 4);
         const QByteArray key = other ? profile().pebOtherLanguagesKey.toLatin1() : QByteArray("txt0688");
         wwCheckBoxPEB->setText(stripMarks(caption(key.constData(), wwCheckBoxPEB->text())));
     }
@@ -411,23 +407,11 @@ void TFrm_KVGsql::pickList(crm::PickList list, QLineEdit* target)
         return;
     }
     std::unique_ptr<TFrm_KVGsql_PickList> dlg;
-    QLabel* field = nullptr; // the field's label, which names the dialog
     switch (list) {
-    case crm::PickList::Concern:
-        dlg = std::make_unique<TFrm_KVGsql_Concerne>(rows.value(), target, this);
-        field = Label3;
-        break;
-    case crm::PickList::Reference:
-        dlg = std::make_unique<TFrm_KVGsql_Reference>(rows.value(), target, this);
-        field = Label4;
-        break;
-    case crm::PickList::City:
-        dlg = std::make_unique<TFrm_KVGsql_Localite>(rows.value(), target, this);
-        field = Label14;
-        break;
+    case crm::PickList::Concern: dlg = std::make_unique<TFrm_KVGsql_Concerne>(rows.value(), target, this); break;
+    case crm::PickList::Reference: dlg = std::make_unique<TFrm_KVGsql_Reference>(rows.value(), target, this); break;
+    case crm::PickList::City: dlg = std::make_unique<TFrm_KVGsql_Localite>(rows.value(), target, this); break;
     }
-    dlg->setWindowTitle(field->text() + QStringLiteral(" ..."));
-    dlg->BitBtnWithColor1->setText(caption("txt0029", dlg->BitBtnWithColor1->text()));
     dlg->exec();
 }
 

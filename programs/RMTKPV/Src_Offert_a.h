@@ -49,7 +49,7 @@ public:
     explicit RmtkpvQuotationHost(TDM1& dm) : m_dm(dm) {}
     double grossPrice() const override { return 0; }
     QStringList delaiMinCells() const override { return {}; }
-    QString delaiMinLabel(const QString&) const override { return {}; }
+    QString delaiMinLabel() const override { return {}; }
     QString productText() const override; // the detail form's Label19
     bool printDocument(const quotation::DocumentJob& job, QString& error) override;
     bool exportCsv(const QString& fileNamePath, QString& error) override;

@@ -675,7 +675,6 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9571', '%1: esta bater
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9572', '%1: esta batería no se puede calcular en estas condiciones: con este valor, la pérdida de carga del refrigerante en la batería superaría su presión de evaporación. Introduzca un valor que pida una potencia menor a la batería.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9575', '%1: en este régimen, esta batería calienta el aire hasta %2 como máximo. Introduzca una temperatura más baja, deje el campo vacío o elija otra batería.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9576', '%1: en este régimen, esta batería enfría el aire hasta %2 como mínimo. Introduzca una temperatura más alta, deje el campo vacío o elija otra batería.');
-INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9602', 'Batería especial');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9100', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9101', '');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9102', '');
@@ -839,7 +838,6 @@ INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9202', 'No se han podi
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9203', 'En su lugar se abre el formulario de oferta sin enlace con el CRM.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9204', 'No se ha podido iniciar el programa:');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9933', 'El idioma del manual de instalación entregado con el equipo. El documento se imprime en el idioma del programa.');
-INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9601', 'Plazo mínimo de entrega (semanas)');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9920', 'No se muestra ningún ventilador de la lista; no hay nada que imprimir.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9921', 'La tabla no tiene el índice «%1»; el orden no cambia.');
 INSERT INTO "languages05" ("NOTXT", "LANGUE") VALUES ('txt9922', 'Los textos más largos que su columna se han cortado a su anchura: %1.');

@@ -460,7 +460,7 @@ TEST(DeliveryTime, LargestWholeNumberOfTheLines)
         {{QStringLiteral("-3")}, " Délai minimum (semaines) : s"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(minimumDeliveryLabel(c.cells, QStringLiteral(" Délai minimum (semaines) : ")), QString::fromUtf8(c.label)) << c.cells.join(u'|').toStdString();
+        EXPECT_EQ(minimumDeliveryLabel(c.cells), QString::fromUtf8(c.label)) << c.cells.join(u'|').toStdString();
     EXPECT_EQ(minimumDeliveryWeeks({QStringLiteral("12"), QStringLiteral(" 8 ")}), 12);
 }
 

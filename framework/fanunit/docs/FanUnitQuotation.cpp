@@ -35,9 +35,9 @@ FanUnitQuotationHost::FanUnitQuotationHost(TDM1& dm, bool ac, QString modele, QS
 {
 }
 
-QString FanUnitQuotationHost::delaiMinLabel(const QString& head) const
+QString FanUnitQuotationHost::delaiMinLabel() const
 {
-    return m_unit + QStringLiteral(" :") + head + m_delaimin;
+    return m_unit + QStringLiteral(" : Délai minimum (semaines) : ") + m_delaimin;
 }
 
 quotation::QuotationProfile FanUnitQuotationHost::quotationProfile() const

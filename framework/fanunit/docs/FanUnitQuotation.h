@@ -37,8 +37,8 @@ public:
     // "prix" × coeff × mark-up × rate (the user's currency); 0 when "prix" is not a number.
     double grossPrice() const override;
     QStringList delaiMinCells() const override { return {m_delaimin}; }
-    // unit + " :" + head + delaimin.
-    QString delaiMinLabel(const QString& head) const override;
+    // unit + " : Délai minimum (semaines) : " + delaimin.
+    QString delaiMinLabel() const override;
     QString productText() const override { return m_modele; }
     bool printDocument(const quotation::DocumentJob& job, QString& error) override;
     bool exportCsv(const QString& fileNamePath, QString& error) override;

@@ -74,7 +74,7 @@ TEST_F(KevCrm, ArchiveRowsOfTheQuotationAndTheTechnicalSheet)
     {
         auto f = form();
         ASSERT_TRUE(f);
-        EXPECT_EQ(f->LabelDelaiMin->text(), "KEV 400 : " + k.dm->Text("txt9601") + " : 6");
+        EXPECT_EQ(f->LabelDelaiMin->text(), "KEV 400 : Délai minimum (semaines) : 6");
         EXPECT_EQ(f->Label1->text(), k.dm->Text("txt0067"));
         EXPECT_EQ(f->Label14->text(), k.dm->Text("txt0477"));
         ASSERT_EQ(f->wwRadioGroup1->count(), 2);
@@ -92,7 +92,7 @@ TEST_F(KevCrm, ArchiveRowsOfTheQuotationAndTheTechnicalSheet)
         k.dm->settings().writeBool("Commun\\User", "Add_CSV_file", true);
         auto f = form(true);
         ASSERT_TRUE(f);
-        EXPECT_EQ(f->LabelDelaiMin->text(), "KEV 500 : " + k.dm->Text("txt9601") + " : 8");
+        EXPECT_EQ(f->LabelDelaiMin->text(), "KEV 500 : Délai minimum (semaines) : 8");
         EXPECT_FALSE(f->wwCheckBoxLOT6->isVisible());
         f->wwRadioGroup1->setItemIndex(1);
         f->Edit5->setText("5000,00");

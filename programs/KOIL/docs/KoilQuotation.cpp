@@ -27,9 +27,9 @@ double KoilQuotationHost::grossPrice() const
 
 QStringList KoilQuotationHost::delaiMinCells() const { return {m_dm.state().Coil.calculated.delaiMin}; }
 
-QString KoilQuotationHost::delaiMinLabel(const QString& head) const
+QString KoilQuotationHost::delaiMinLabel() const
 {
-    const QString fixed = QStringLiteral(" :") + head;
+    static const QString fixed = QStringLiteral(" : Délai minimum (semaines) : ");
     const kv::CalculatedCoil& c = m_dm.state().Coil.calculated;
     if (!c.valid || c.special) return fixed;
     return c.type + fixed + c.delaiMin;

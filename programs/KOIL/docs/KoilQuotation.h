@@ -19,9 +19,9 @@ public:
     // PV × coeff × mark-up × rate of the calculated catalogue coil; 0 for the special coil.
     double grossPrice() const override;
     QStringList delaiMinCells() const override;
-    // KOIL_TYPE + " :" + head + DelaiMin of the calculated coil; " :" + head alone for the
-    // special coil.
-    QString delaiMinLabel(const QString& head) const override;
+    // KOIL_TYPE + " : Délai minimum (semaines) : " + DelaiMin of the calculated coil; the fixed
+    // text alone for the special coil.
+    QString delaiMinLabel() const override;
     QString productText() const override { return QStringLiteral("Batterie"); }
     bool printDocument(const kv::quotation::DocumentJob& job, QString& error) override;
     bool exportCsv(const QString& fileNamePath, QString& error) override;

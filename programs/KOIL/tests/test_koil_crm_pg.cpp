@@ -60,7 +60,7 @@ TEST_F(KoilCrm, TechnicalSheetArchivedAsBatterieWithNoNetCost)
     k.dm->settings().writeBool("Commun\\User", "Add_CSV_file", true);
     auto f = form();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->LabelDelaiMin->text(), "YC 7-2 : " + k.dm->Text("txt9601") + " : 4");
+    EXPECT_EQ(f->LabelDelaiMin->text(), "YC 7-2 : Délai minimum (semaines) : 4");
     EXPECT_EQ(f->Label14->text(), k.dm->Text("txt0477"));
     EXPECT_TRUE(f->wwCheckBox1->isChecked());
     ASSERT_EQ(f->wwRadioGroup1->count(), 2);

@@ -110,11 +110,10 @@ TEST(KoilQuotation, DeliveryLabelOfTheCalculatedCoil)
     KoilRun k;
     koil::KoilQuotationHost host(*k.dm);
     recordCoil(*k.dm);
-    const QString head = QStringLiteral(" Minimum delivery time (weeks) : ");
-    EXPECT_EQ(host.delaiMinLabel(head), "A : Minimum delivery time (weeks) : 4");
+    EXPECT_EQ(host.delaiMinLabel(), "A : Délai minimum (semaines) : 4");
     // The special coil: the fixed text alone, not the type of whatever row the table is on.
     recordCoil(*k.dm, true);
-    EXPECT_EQ(host.delaiMinLabel(head), " : Minimum delivery time (weeks) : ");
+    EXPECT_EQ(host.delaiMinLabel(), " : Délai minimum (semaines) : ");
     EXPECT_EQ(host.grossPrice(), 0);
 }
 

@@ -63,7 +63,7 @@ protected:
 TEST_F(OrnCrm, PlanArchivedWithoutNetCostAndTheUnitsModelText) {
     auto f = form();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->LabelDelaiMin->text(), " " + pr.dm().Text("txt9601") + " : 6");
+    EXPECT_EQ(f->LabelDelaiMin->text(), " Délai minimum (semaines) : 6");
     EXPECT_TRUE(f->wwCheckBox1->isChecked());
     ASSERT_EQ(f->wwRadioGroup1->count(), 4);
     EXPECT_EQ(f->wwDBLookupCombo1->currentId(), 1); // the CRM form's payment default
@@ -105,7 +105,7 @@ TEST_F(OrnCrm, NoPriceLinesGiveTheBareDelayLabel) {
     pr.S().NbLignes = 0;
     auto f = form();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->LabelDelaiMin->text(), " " + pr.dm().Text("txt9601") + " : s");
+    EXPECT_EQ(f->LabelDelaiMin->text(), " Délai minimum (semaines) : s");
 }
 
 int main(int argc, char** argv) {

@@ -100,7 +100,7 @@ TEST(ParioQuotation, HostTextsFromThePriceDetail)
     // Column 4 of the unit's price detail only: the coil line's 9 weeks do not count.
     EXPECT_EQ(q.host->delaiMinCells(), QStringList{q.w.st().detailGrid.lines.value(0).delai});
     q.w.st().detailGrid.lines[0].delai = QStringLiteral("x");
-    EXPECT_EQ(q.host->delaiMinLabel(QStringLiteral(" Délai minimum (semaines) : ")), QStringLiteral(" Délai minimum (semaines) : s"));
+    EXPECT_EQ(q.host->delaiMinLabel(), QStringLiteral(" Délai minimum (semaines) : s"));
     q.w.st().detailGrid.lines.clear();
     EXPECT_EQ(q.host->productText(), QString());
     const auto p = pario::ParioQuotationProfile();

@@ -68,8 +68,8 @@ TEST_F(ParioCrm, ArchiveRowsWithTheModelOfThePriceDetail)
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->wwCheckBoxNS->isVisible());
         EXPECT_FALSE(f->wwCheckBoxNS->isChecked());
-        // The certificate box in the user's language, without its hot-key marker.
-        EXPECT_EQ(f->wwCheckBoxPEB->text(), w.dm->Text(QStringLiteral("txt0688")).remove(u'&'));
+        // The CRM form keeps the design caption of its certificate box.
+        EXPECT_EQ(f->wwCheckBoxPEB->text(), QStringLiteral("Joindre un certificat PEB"));
         EXPECT_FALSE(f->ComboBox1->isVisible());
         f->wwRadioGroup1->setItemIndex(j.kind);
         f->Edit5->setText("1000");
