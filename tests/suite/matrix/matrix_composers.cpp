@@ -194,22 +194,16 @@ public:
                     }
                 },
                 115000);
-            if (!r.ok()) m_failures << QStringLiteral("%1, %2: the walk failed:\n%3").arg(QLatin1String(m_p.name), m_configuration, QString::fromStdString(r.report()));
+            if (!r.ok()) m_failures << matrix::walkFailed(QLatin1String(m_p.name), m_configuration, r.report());
         }
         // Each print against the one of a composer started anew on its final choices.
         for (const Taken& t : taken) {
-            const QString road = t.choices.road();
-            const QString f = matrix::judgePrint(
-                matrix::takenAfter(QLatin1String(m_p.name), m_configuration, t.change), t.failures, road,
-                [&] {
-                    reference(t.choices);
-                    return m_referenceFailure.value(road);
-                },
-                [&] {
-                    const Printed& want = reference(t.choices);
-                    QStringList d = printDifferences(t.print.record, want.record);
-                    if (t.print.screen != want.screen)
-                        d.prepend(QStringLiteral("the composer's price lines and total before the print: ") + changedLines(want.screen, t.print.screen));
+            const QString f = matrix::judgeTaken(
+                QLatin1String(m_p.name), m_configuration, t, [&](const Choices& c) -> const auto& { return reference(c); }, m_referenceFailure,
+                [](const Printed& walked, const Printed& want) {
+                    QStringList d = printDifferences(walked.record, want.record);
+                    if (walked.screen != want.screen)
+                        d.prepend(QStringLiteral("the composer's price lines and total before the print: ") + changedLines(want.screen, walked.screen));
                     return d;
                 });
             if (!f.isEmpty()) m_failures << f;

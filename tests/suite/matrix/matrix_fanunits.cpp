@@ -101,17 +101,12 @@ public:
                     }
                 },
                 115000);
-            if (!r.ok()) m_failures << QStringLiteral("%1, %2: the walk failed:\n%3").arg(QLatin1String(m_name), m_configuration, QString::fromStdString(r.report()));
+            if (!r.ok()) m_failures << matrix::walkFailed(QLatin1String(m_name), m_configuration, r.report());
         }
         for (const Taken& t : taken) {
-            const QString road = t.choices.road();
-            const QString f = matrix::judgePrint(
-                matrix::takenAfter(QLatin1String(m_name), m_configuration, t.change), t.failures, road,
-                [&] {
-                    reference(t.choices);
-                    return m_referenceFailure.value(road);
-                },
-                [&] { return printDifferences(t.print, reference(t.choices)); });
+            const QString f = matrix::judgeTaken(
+                QLatin1String(m_name), m_configuration, t, [&](const Choices& c) -> const auto& { return reference(c); }, m_referenceFailure,
+                [](const PrintRecord& walked, const PrintRecord& want) { return printDifferences(walked, want); });
             if (!f.isEmpty()) m_failures << f;
         }
         EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join(u'\n').toStdString();

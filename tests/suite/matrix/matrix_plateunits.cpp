@@ -148,22 +148,16 @@ public:
                     }
                 },
                 115000);
-            if (!r.ok()) m_failures << QStringLiteral("%1, %2: the walk failed:\n%3").arg(QLatin1String(m_p.name), m_configuration, QString::fromStdString(r.report()));
+            if (!r.ok()) m_failures << matrix::walkFailed(QLatin1String(m_p.name), m_configuration, r.report());
         }
         for (const Taken& t : taken) {
-            const QString road = t.choices.road();
-            const QString f = matrix::judgePrint(
-                matrix::takenAfter(QLatin1String(m_p.name), m_configuration, t.change), t.failures, road,
-                [&] {
-                    reference(t.choices);
-                    return m_referenceFailure.value(road);
-                },
-                [&] {
-                    const PrintRecord& want = reference(t.choices);
-                    const QStringList d = printDifferences(t.print, want);
+            const QString f = matrix::judgeTaken(
+                QLatin1String(m_p.name), m_configuration, t, [&](const Choices& c) -> const auto& { return reference(c); }, m_referenceFailure,
+                [&](const PrintRecord& walked, const PrintRecord& want) {
+                    const QStringList d = printDifferences(walked, want);
                     // The pages that differ kept as pictures beside the suite's files, for a look.
                     if (!d.isEmpty())
-                        keepDifferingPages(t.print, want, QStringLiteral(KV_SUITE_TMP "/matrix"),
+                        keepDifferingPages(walked, want, QStringLiteral(KV_SUITE_TMP "/matrix"),
                                            QStringLiteral("%1-%2-%3").arg(QLatin1String(m_p.key)).arg(m_configuration).arg(&t - taken.data()).replace(u' ', u'_'));
                     return d;
                 });
