@@ -54,7 +54,7 @@ public:
     void deriveFromChoices();
     // A choice of the unit clicked (heating, antifreeze, pre-filter, the coil section box, the
     // rotor, the climate, the coil page's way back): the range's own step for what was clicked
-    // (what it enables, presets or clears, as its Part gives it), then the same derivation.
+    // (what it enables, presets or clears for that choice), then the same derivation.
     void choiceChanged(QObject* sender);
     // The coil and the filter section's part of it.
     void deriveSections();
