@@ -1051,13 +1051,14 @@ def product_sql(shared):
 
     sql += ('\nCREATE TABLE "AlimKW" ("TYPEHR" VARCHAR(12) COLLATE NOCASE, "NbreKW" SMALLINT, "NbreAlim" SMALLINT, '
             + ", ".join(f'"Alim{c}{i}" VARCHAR(30)' for i in (1, 2) for c in ("V", "A", "Prot")) + ');\n')
-    # Line 1 feeds the two EC fans (HR MAPPING) at their largest current; with the electric
+    # Line 1 feeds the two EC fans (HR MAPPING) at their own supply and largest current; with the electric
     # pre-heater a second line feeds it at its power and supply (singularites). A protection
     # stays where its rating covers the line's current.
     arows = []
     for size, (gs, width, dmin, dmax, fan, coil) in HR_ROWS.items():
         fans = 2 * supplies.fan_current(shared, fan)
-        fan_line = ("230 V", supplies.amps_text(fans), supplies.protection(fans, "C10"))
+        fan_line = (supplies.volts_text(supplies.fan_supply(shared, fan)), supplies.amps_text(fans),
+                    supplies.protection(fans, "C10"))
         for side in ("L", "R"):
             model = f"{size} GT {side}"
             arows.append((model, 0, 1) + fan_line + ("", "", ""))
